@@ -1,0 +1,95 @@
+#include "rtl/dynarray.h"
+
+#include <gtest/gtest.h>
+
+#include "rtl/types.h"
+
+namespace rtl {
+namespace {
+
+using Ints = DynArray<Integer>;
+
+Ints filled(std::initializer_list<Integer> values) {
+    Ints a;
+    a.set_length(static_cast<std::int64_t>(values.size()));
+    int i = 0;
+    for (Integer v : values) a[i++] = v;
+    return a;
+}
+
+TEST(DynArray, SetLengthKeepsElementsAndZeroFills) {
+    Ints a = filled({7, 8, 9});
+    a.set_length(5);
+    EXPECT_EQ(a.length(), 5);
+    EXPECT_EQ(a[0], 7);
+    EXPECT_EQ(a[2], 9);
+    EXPECT_EQ(a[3], 0);
+    EXPECT_EQ(a[4], 0);
+    a.set_length(2);
+    a.set_length(3);
+    EXPECT_EQ(a[1], 8);
+    EXPECT_EQ(a[2], 0);  // cut off, then added again: zero
+    a.set_length(0);
+    EXPECT_TRUE(a.empty());
+}
+
+TEST(DynArray, FailedSetLengthChangesNothing) {
+    const struct {
+        std::int64_t length;
+        const char* message;
+    } cases[] = {
+        {-1, "Range check error"},
+        {INT32_MIN, "Range check error"},
+        {536870912, "Range check error"},  // 2^31 bytes
+        {std::int64_t{1} << 40, "Range check error"},
+    };
+    for (const auto& c : cases) {
+        Ints a = filled({1, 2});
+        try {
+            a.set_length(c.length);
+            ADD_FAILURE() << c.length;
+        } catch (const ERangeError& e) {
+            EXPECT_EQ(e.message(), c.message);
+        }
+        ASSERT_EQ(a.length(), 2);
+        EXPECT_EQ(a[1], 2);
+    }
+}
+
+TEST(DynArray, MoreThanA32BitProcessHoldsIsOutOfMemory) {
+    // Pretend the other arrays of the program hold all but 100 bytes of the 2 GiB.
+    Ints a = filled({5});
+    const std::int64_t others = detail::kMemoryLimit - 100 - detail::bytes_in_use();
+    detail::bytes_in_use() += others;
+    try {
+        a.set_length(27);  // 104 more bytes: too many
+        ADD_FAILURE();
+    } catch (const EOutOfMemory& e) {
+        EXPECT_EQ(e.message(), "Out of memory");
+    }
+    EXPECT_EQ(a.length(), 1);
+    a.set_length(26);  // 100 more bytes: exactly what is left
+    EXPECT_EQ(a[0], 5);
+    detail::bytes_in_use() -= others;
+}
+
+TEST(DynArray, IndexOutsideTheElementsIsARangeError) {
+    Ints a = filled({1, 2, 3});
+    EXPECT_THROW(a[3], ERangeError);
+    EXPECT_THROW(a[-1], ERangeError);
+    EXPECT_THROW(Ints()[0], ERangeError);
+}
+
+TEST(DynArray, RowsOfRows) {
+    DynArray<Ints> m;
+    m.set_length(2);
+    m[1].set_length(3);
+    m[1][2] = 6;
+    m.set_length(3);
+    EXPECT_EQ(m[1][2], 6);
+    EXPECT_TRUE(m[2].empty());
+    EXPECT_THROW(m[0][0], ERangeError);
+}
+
+}  // namespace
+}  // namespace rtl

@@ -1,0 +1,46 @@
+#include "rtl/error_report.h"
+
+#include <gtest/gtest.h>
+
+namespace rtl {
+namespace {
+
+TEST(ErrorBoxText, AddsAFullStopAfterCharactersAboveThePoint) {
+    const struct {
+        const char* message;
+        const char* text;
+    } cases[] = {
+        {"Range check error", "Range check error."},
+        {"'' is not a valid integer value", "'' is not a valid integer value."},
+        {"", ""},
+        {"Done.", "Done."},
+        {"Stop!", "Stop!"},
+        {"(see above)", "(see above)"},
+        {"a,", "a,"},
+        {"trailing ", "trailing "},
+        {"ends in -", "ends in -"},  // "-" lies below "." in the code table
+        {"ends in /", "ends in /."},
+        {"Ошибка", "Ошибка."},
+        {"5", "5."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(error_box_text(c.message), c.text) << c.message;
+}
+
+TEST(ApplicationTitle, FileNameWithoutDirectoryOrExtensionInLowerCaseAfterTheFirst) {
+    const struct {
+        const char* path;
+        const char* title;
+    } cases[] = {
+        {"/usr/local/bin/flatmatrix", "flatmatrix"},
+        {"C:\\Work\\Project1.exe", "Project1"},
+        {"./FLATMATRIX", "Flatmatrix"},
+        {"my.prog.exe", "my"},
+        {"build/gcdlcm", "gcdlcm"},
+        {"ПРОГРАММА.exe", "Программа"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(application_title(c.path), c.title) << c.path;
+}
+
+}  // namespace
+}  // namespace rtl
