@@ -1,5 +1,7 @@
 #include "rtl/convert.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -56,6 +58,28 @@ bool parse_integer(std::string_view s, Integer& value) {
 
 Text separator = ".";
 
+// Removes the run of decimal digits at the front of s and returns it.
+std::string_view take_digits(std::string_view& s) {
+    const std::size_t n = std::min(s.find_first_not_of("0123456789"), s.size());
+    const std::string_view digits = s.substr(0, n);
+    s.remove_prefix(n);
+    return digits;
+}
+
+// The power of ten of the number's first significant digit, for a number that is not zero.
+// Only used to tell on which side a value left the Extended range, so a huge exponent is
+// held at a bound far beyond that range.
+long long leading_power(const DecimalParts& number) {
+    long long exponent = 0;
+    for (char c : number.exponent_digits)
+        exponent = std::min(exponent * 10 + (c - '0'), 1'000'000'000'000LL);
+    if (number.negative_exponent) exponent = -exponent;
+    const std::size_t first = number.integer_digits.find_first_not_of('0');
+    if (first != std::string_view::npos)
+        return exponent + static_cast<long long>(number.integer_digits.size() - first - 1);
+    return exponent - static_cast<long long>(number.fraction_digits.find_first_not_of('0') + 1);
+}
+
 }  // namespace
 
 Integer text_to_integer(std::string_view text) {
@@ -96,6 +120,66 @@ Text real_to_text(double value) {
         if (n > e) (result += separator) += digits.substr(e);
     }
     return result;
+}
+
+Extended text_to_real(std::string_view text) {
+    const auto invalid = [text] {
+        return EConvertError("'" + Text(text) + "' is not a valid floating point value");
+    };
+    std::string_view s = text;
+    s.remove_prefix(std::min(s.find_first_not_of(' '), s.size()));
+    s.remove_suffix(s.size() - std::min(s.find_last_not_of(' ') + 1, s.size()));
+
+    DecimalParts number;
+    if (s.starts_with('+') || s.starts_with('-')) {
+        number.negative = s[0] == '-';
+        s.remove_prefix(1);
+    }
+    number.integer_digits = take_digits(s);
+    const bool has_separator = s.starts_with(separator);
+    if (has_separator) {
+        s.remove_prefix(separator.size());
+        number.fraction_digits = take_digits(s);
+    }
+    if (number.integer_digits.empty() && !has_separator) throw invalid();
+    if (s.starts_with('E') || s.starts_with('e')) {
+        s.remove_prefix(1);
+        if (s.starts_with('+') || s.starts_with('-')) {
+            number.negative_exponent = s[0] == '-';
+            s.remove_prefix(1);
+        }
+        number.exponent_digits = take_digits(s);
+    }
+    if (!s.empty()) throw invalid();
+
+    const std::optional<Extended> value = decimal_to_extended(number);
+    if (!value) throw invalid();
+    return *value;
+}
+
+std::optional<Extended> decimal_to_extended(const DecimalParts& number) {
+    // std::from_chars rounds the exact decimal value correctly and, unlike strtold, never
+    // looks at the C library's locale, which a Qt application sets from the user's.  It
+    // wants at least one digit before an exponent and no "+", hence the text is rebuilt.
+    Text digits;
+    digits.reserve(number.integer_digits.size() + number.fraction_digits.size() +
+                   number.exponent_digits.size() + 4);
+    digits += number.integer_digits.empty() ? "0" : number.integer_digits;
+    (digits += '.') += number.fraction_digits;
+    if (!number.exponent_digits.empty()) {
+        digits += number.negative_exponent ? "e-" : "e";
+        digits += number.exponent_digits;
+    }
+    Extended magnitude = 0;
+    const char* end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, magnitude);
+    if (error == std::errc::result_out_of_range) {
+        if (leading_power(number) > 0) return std::nullopt;
+        magnitude = 0;
+    } else if (error != std::errc() || stop != end) {
+        return std::nullopt;  // not digits as promised
+    }
+    return number.negative ? -magnitude : magnitude;
 }
 
 const Text& decimal_separator() { return separator; }

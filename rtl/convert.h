@@ -1,6 +1,7 @@
 #pragma once
 // Conversions between text and numbers, as the form programs make them.  None depends on
 // the C library's locale: the only regional setting is the decimal separator below.
+#include <optional>
 #include <string_view>
 
 #include "rtl/types.h"
@@ -21,6 +22,29 @@ Text integer_to_text(long long value);
 // notation for values from 1E-4 up to below 1E15 (decimal exponents -3 to 15 when written
 // as 0.d1d2... x 10^E), otherwise d1[.d2...]E[-]exponent.  "INF", "-INF", "NAN".
 Text real_to_text(double value);
+
+// Blanks (code 32 only) around, an optional sign, digits, optionally the regional decimal
+// separator and more digits, optionally "E" or "e" with an optional sign and digits that may
+// be missing ("2e" is 2).  A digit or the separator must be there; the separator alone is 0.
+// The value is built in extended precision; storing it in a Real is the caller's step.
+// Anything else, and a magnitude beyond the Extended range, raises EConvertError
+// "'<text>' is not a valid floating point value".
+Extended text_to_real(std::string_view text);
+
+// A decimal number taken apart by a reader that has checked its own syntax.  Each run holds
+// the digits 0 to 9 only, and any of them may be empty (an empty exponent is 0).
+struct DecimalParts {
+    bool negative = false;
+    std::string_view integer_digits;
+    std::string_view fraction_digits;
+    bool negative_exponent = false;
+    std::string_view exponent_digits;
+};
+
+// The number rounded once to the nearest Extended, whatever the C library's locale says;
+// nothing when its magnitude lies beyond the Extended range.  A magnitude too small for an
+// Extended gives zero, as any underflow does.
+std::optional<Extended> decimal_to_extended(const DecimalParts& number);
 
 // The regional decimal separator: one character, "." until someone sets it.  The form layer
 // takes it from the user's locale at start-up and again when the locale changes.

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "rtl/exceptions.h"
 
@@ -115,6 +117,121 @@ TEST_F(RealToText, UsesTheRegionalSeparator) {
     EXPECT_EQ(real_to_text(2.5), "2٫5");
     set_decimal_separator("");  // none given: the point
     EXPECT_EQ(real_to_text(2.5), "2.5");
+}
+
+class TextToReal : public ::testing::Test {
+protected:
+    ~TextToReal() override { set_decimal_separator("."); }
+
+    // The text with every "." replaced by the given separator.
+    static std::string with_separator(std::string text, char separator) {
+        for (char& c : text)
+            if (c == '.') c = separator;
+        return text;
+    }
+
+    static void expect_invalid(const std::string& text) {
+        try {
+            const Extended value = text_to_real(text);
+            ADD_FAILURE() << "read '" << text << "' as " << value;
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.message(), "'" + text + "' is not a valid floating point value");
+        }
+    }
+};
+
+struct TextToRealCase {
+    const char* text;  // with "." where the separator goes
+    Extended value;
+};
+
+TEST_F(TextToReal, ReadsNumbersWithTheRegionalSeparator) {
+    const TextToRealCase cases[] = {
+        {"0", 0},
+        {"4", 4},
+        {"4.5", 4.5L},
+        {"-2.5", -2.5L},
+        {"+5", 5},
+        {"  6  ", 6},      // blanks around are skipped
+        {" -3", -3},
+        {"007.50", 7.5L},
+        {".5", 0.5L},
+        {"5.", 5},
+        {".", 0},          // the separator alone
+        {"-.", 0},
+        {".e7", 0},
+        {"2e", 2},         // the exponent's digits may be missing
+        {"2E+", 2},
+        {"2e-", 2},
+        {"2E3", 2000},
+        {"2e+3", 2000},
+        {"25e-1", 2.5L},
+        {"1.5E0002", 150},
+        {"0.1", 0.1L},     // rounded to extended, not to double
+        {"123456789012345678901234567890", 123456789012345678901234567890.0L},
+        {"1E400", 1E400L},  // beyond a double, within extended
+        {"-5E307", -5E307L},
+        {"1E4932", 1E4932L},
+        {"1E-400", 1E-400L},
+        {"1E-5000", 0},     // below extended: underflow gives zero
+        {"-0.000000001E-4990", 0},
+        {"0E99999999999999999999", 0},
+    };
+    for (char separator : {'.', ','}) {
+        set_decimal_separator(std::string(1, separator));
+        for (const auto& c : cases) {
+            const std::string text = with_separator(c.text, separator);
+            EXPECT_EQ(text_to_real(text), c.value) << text;
+        }
+    }
+}
+
+TEST_F(TextToReal, RefusesEverythingElseNamingTheTextAsTyped) {
+    const char* bad[] = {
+        "", " ", "-", "+", "e5", "E", "-e", "1 2", "1. 5", "1 e5", "1e 5", "\t5", "5\t",
+        "1.2.3", "1e5.0", "1e5e5", "--1", "+-1", "1e--1", "abc", "1a", "0x10", "$10",
+        "INF", "NAN", "1_000", "１",
+        "1E4933", "-1E5000", "1E99999999999999999999",  // beyond the extended range
+        "100000000000000000000000000000E4910",
+    };
+    for (char separator : {'.', ','}) {
+        set_decimal_separator(std::string(1, separator));
+        for (const char* text : bad) expect_invalid(with_separator(text, separator));
+    }
+}
+
+TEST_F(TextToReal, TakesOnlyTheCurrentSeparatorAndNoDigitGrouping) {
+    expect_invalid("2,5");
+    expect_invalid("1,000.5");
+    expect_invalid("1 000");
+    set_decimal_separator(",");
+    expect_invalid("2.5");
+    expect_invalid("1.000,5");
+    expect_invalid("1 000");
+    EXPECT_EQ(text_to_real("2,5"), 2.5L);
+    set_decimal_separator("٫");  // a separator of more than one byte in UTF-8
+    EXPECT_EQ(text_to_real(real_to_text(2.5)), 2.5L);
+}
+
+TEST_F(TextToReal, IgnoresTheCLibraryLocale) {
+    // A Qt application sets the C library's locale from the user's, whose decimal point may
+    // be a comma; the conversion must not notice.
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    const char* comma_locales[] = {"ru_RU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "ru_RU.CP1251"};
+    const char* chosen = nullptr;
+    for (const char* name : comma_locales)
+        if (std::setlocale(LC_ALL, name) && *std::localeconv()->decimal_point == ',') {
+            chosen = name;
+            break;
+        }
+    if (!chosen) {
+        std::setlocale(LC_ALL, saved.c_str());
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    }
+    EXPECT_EQ(text_to_real("2.5"), 2.5L);
+    EXPECT_EQ(text_to_real("0.1"), 0.1L);
+    expect_invalid("2,5");
+    std::setlocale(LC_ALL, saved.c_str());
 }
 
 }  // namespace
