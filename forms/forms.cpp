@@ -1,0 +1,481 @@
+#include "forms/forms.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFont>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPalette>
+#include <QStyleOptionHeader>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <climits>
+#include <exception>
+#include <new>
+
+#include "rtl/convert.h"
+#include "rtl/error_report.h"
+#include "rtl/exceptions.h"
+#include "rtl/text.h"
+
+namespace forms {
+
+namespace {
+
+// The window frame that the outer size of a form includes: a 4-pixel border on every side
+// and a 19-pixel caption bar above the client area.
+constexpr int kFrameBorder = 4;
+constexpr int kCaptionHeight = 19;
+
+constexpr int kFontPixels = 11;
+const QColor kButtonFace{240, 240, 240};
+constexpr int kListItemHeight = 13;
+constexpr int kGridRowHeight = 24;
+
+QFont form_font() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(kFontPixels);
+    return font;
+}
+
+// The decimal separator is one character of the user's regional settings; a character that
+// a single-byte Cyrillic system cannot hold reads as "?" there as everywhere.
+void take_decimal_separator() {
+    const QString point = QLocale::system().decimalPoint();
+    rtl::set_decimal_separator(
+        point.isEmpty() ? Text(".") : rtl::to_windows1251_repertoire(from_qt(point.left(1))));
+}
+
+class LocaleWatch : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::LocaleChange && watched == qApp) take_decimal_separator();
+        return false;
+    }
+};
+
+void show_real_error_box(const Text& title, const Text& text) {
+    QMessageBox box(QMessageBox::Critical, to_qt(title), to_qt(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+ErrorBox& error_box() {
+    static ErrorBox box = show_real_error_box;
+    return box;
+}
+
+Text program_title() {
+    if (Application* app = Application::instance()) return app->title();
+    const QStringList arguments = QCoreApplication::arguments();
+    return rtl::application_title(arguments.isEmpty() ? std::string{}
+                                                      : from_qt(arguments.first()));
+}
+
+// The form that was last activated: a form's activation handler runs when the program's
+// active form changes to it, not when the window merely gets the focus back from a message
+// box of the program or from another program.
+Form* active_form = nullptr;
+
+}  // namespace
+
+QString to_qt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+Text from_qt(const QString& text) { return text.toStdString(); }
+
+// ---- the guard and the error box -------------------------------------------------------
+
+void guarded(const std::function<void()>& handler) {
+    Text message;
+    try {
+        handler();
+        return;
+    } catch (const rtl::Exception& e) {
+        message = e.message();
+    } catch (const std::bad_alloc&) {
+        message = rtl::EOutOfMemory().message();
+    } catch (const std::exception& e) {
+        message = e.what();
+    }
+    error_box()(program_title(), rtl::error_box_text(message));
+}
+
+void set_error_box(ErrorBox box) {
+    error_box() = box ? std::move(box) : ErrorBox(show_real_error_box);
+}
+
+// ---- controls ----------------------------------------------------------------------------
+
+Label::Label(QWidget* parent, Point at, std::string_view caption) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setFocusPolicy(Qt::NoFocus);
+    move(at.left, at.top);
+    set_caption(caption);
+}
+
+void Label::set_caption(std::string_view caption) {
+    setText(to_qt(caption));
+    adjustSize();  // keeps the left and top edge
+}
+
+Text Label::caption() const { return from_qt(text()); }
+
+Edit::Edit(QWidget* parent, Rect r) : QLineEdit(parent) {
+    setGeometry(r.left, r.top, r.width, r.height);
+    setMaxLength(INT_MAX);
+}
+
+Text Edit::text() const { return rtl::to_windows1251_repertoire(from_qt(QLineEdit::text())); }
+
+void Edit::set_text(std::string_view text) { setText(to_qt(text)); }
+
+Button::Button(QWidget* parent, Rect r, std::string_view caption)
+    : QPushButton(to_qt(caption), parent) {
+    setGeometry(r.left, r.top, r.width, r.height);
+    setAutoDefault(false);
+}
+
+RadioButton::RadioButton(QWidget* parent, Rect r, std::string_view caption)
+    : QRadioButton(to_qt(caption), parent) {
+    setGeometry(r.left, r.top, r.width, r.height);
+}
+
+RadioGroup::RadioGroup(QWidget* parent, Rect r, std::string_view caption,
+                       std::initializer_list<std::string_view> items)
+    : QGroupBox(to_qt(caption), parent) {
+    setGeometry(r.left, r.top, r.width, r.height);
+    // One column; every item gets an equal share of the height, its button centred in it.
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(8, 2, 8, 2);
+    column->setSpacing(0);
+    for (std::string_view caption_of_item : items) {
+        auto* item = new QRadioButton(to_qt(caption_of_item), this);
+        item->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        column->addWidget(item);
+        items_.push_back(item);
+    }
+}
+
+int RadioGroup::item_index() const {
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        if (items_[i]->isChecked()) return static_cast<int>(i);
+    return -1;
+}
+
+// An index outside the items (-1 among them) leaves no item selected.
+void RadioGroup::set_item_index(int index) {
+    if (QRadioButton* chosen = item(index)) {
+        chosen->setChecked(true);
+        return;
+    }
+    for (QRadioButton* each : items_) {
+        // An exclusive button refuses to be unchecked on its own.
+        each->setAutoExclusive(false);
+        each->setChecked(false);
+        each->setAutoExclusive(true);
+    }
+}
+
+QRadioButton* RadioGroup::item(int index) const {
+    if (index < 0 || index >= static_cast<int>(items_.size())) return nullptr;
+    return items_[static_cast<std::size_t>(index)];
+}
+
+ComboBox::ComboBox(QWidget* parent, Rect r, std::initializer_list<std::string_view> items)
+    : QComboBox(parent) {
+    setGeometry(r.left, r.top, r.width, r.height);
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);  // what the user types is text, not a new item
+    for (std::string_view item : items) addItem(to_qt(item));
+    setCurrentIndex(-1);
+    clearEditText();
+}
+
+Text ComboBox::text() const { return rtl::to_windows1251_repertoire(from_qt(currentText())); }
+
+void ComboBox::set_text(std::string_view text) { setEditText(to_qt(text)); }
+
+Memo::Memo(QWidget* parent, Rect r) : QPlainTextEdit(parent) {
+    setGeometry(r.left, r.top, r.width, r.height);
+    setTabChangesFocus(true);
+}
+
+void Memo::append_line(std::string_view line) { appendPlainText(to_qt(line)); }
+
+std::vector<Text> Memo::lines() const {
+    std::vector<Text> result;
+    const QString all = toPlainText();
+    if (all.isEmpty()) return result;
+    for (const QString& line : all.split(QLatin1Char('\n')))
+        result.push_back(rtl::to_windows1251_repertoire(from_qt(line)));
+    return result;
+}
+
+ListBox::ListBox(QWidget* parent, Rect r) : QListWidget(parent) {
+    setGeometry(r.left, r.top, r.width, r.height);
+    setUniformItemSizes(true);
+}
+
+void ListBox::add_item(std::string_view item) {
+    auto* row = new QListWidgetItem(to_qt(item));
+    row->setSizeHint(QSize(fontMetrics().horizontalAdvance(row->text()) + 4, kListItemHeight));
+    addItem(row);
+}
+
+std::vector<Text> ListBox::items() const {
+    std::vector<Text> result;
+    for (int i = 0; i < count(); ++i) result.push_back(from_qt(item(i)->text()));
+    return result;
+}
+
+StringGrid::StringGrid(QWidget* parent, Rect r, int col_count, int row_count,
+                       std::initializer_list<int> col_widths)
+    : QTableWidget(std::max(row_count - 1, 0), std::max(col_count - 1, 0), parent),
+      col_count_(col_count),
+      row_count_(row_count) {
+    setGeometry(r.left, r.top, r.width, r.height);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setCornerButtonEnabled(false);
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+        header->setSectionsClickable(false);
+        header->setHighlightSections(false);
+        header->setSectionResizeMode(QHeaderView::Fixed);
+        header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(kGridRowHeight);
+    horizontalHeader()->setFixedHeight(kGridRowHeight);
+    // Empty header items, or the headers would show the table's own row and column numbers.
+    for (int c = 1; c < col_count; ++c) setHorizontalHeaderItem(c - 1, new QTableWidgetItem);
+    for (int row = 1; row < row_count; ++row)
+        setVerticalHeaderItem(row - 1, new QTableWidgetItem);
+    int c = 0;
+    for (int width : col_widths) {
+        if (c == 0)
+            verticalHeader()->setFixedWidth(width);
+        else if (c < col_count)
+            setColumnWidth(c - 1, width);
+        ++c;
+    }
+}
+
+// Cell (0, 0), where the fixed row meets the fixed column, is the table's corner; the
+// programs never write it, so it stays an empty header cell.
+QTableWidgetItem* StringGrid::cell_item(int col, int row) const {
+    if (col < 0 || row < 0 || col >= col_count_ || row >= row_count_) return nullptr;
+    if (row == 0 && col == 0) return nullptr;
+    if (row == 0) return horizontalHeaderItem(col - 1);
+    if (col == 0) return verticalHeaderItem(row - 1);
+    return item(row - 1, col - 1);
+}
+
+void StringGrid::set_cell(int col, int row, std::string_view text) {
+    if (col < 1 || row < 1) {
+        if (QTableWidgetItem* header = cell_item(col, row)) header->setText(to_qt(text));
+        return;
+    }
+    if (col >= col_count_ || row >= row_count_) return;
+    if (QTableWidgetItem* existing = item(row - 1, col - 1))
+        existing->setText(to_qt(text));
+    else
+        setItem(row - 1, col - 1, new QTableWidgetItem(to_qt(text)));
+}
+
+Text StringGrid::cell(int col, int row) const {
+    const QTableWidgetItem* found = cell_item(col, row);
+    return found ? from_qt(found->text()) : Text{};
+}
+
+// ---- forms -------------------------------------------------------------------------------
+
+Form::Form(std::string_view caption, Rect outer) {
+    setWindowTitle(to_qt(caption));
+    setFont(form_font());
+    move(outer.left, outer.top);
+    resize(outer.width - 2 * kFrameBorder, outer.height - 2 * kFrameBorder - kCaptionHeight);
+}
+
+Form::~Form() {
+    if (active_form == this) active_form = nullptr;
+    if (Application* app = Application::instance()) app->forget(this);
+}
+
+void Form::show_form() {
+    if (isVisible()) raise();  // a window that appears is in front already
+    show();
+    activateWindow();
+}
+
+void Form::close_form() { close(); }
+
+bool Form::is_main_form() const {
+    const Application* app = Application::instance();
+    return app && app->main_form() == this;
+}
+
+Label* Form::label(Point at, std::string_view caption) { return new Label(this, at, caption); }
+
+Label* Form::label(Point at, std::string_view caption, int pixel_height) {
+    Label* l = new Label(this, at, {});
+    QFont own = font();
+    own.setPixelSize(pixel_height);
+    l->setFont(own);
+    l->set_caption(caption);
+    return l;
+}
+
+Edit* Form::edit(Rect r, int tab) {
+    Edit* e = new Edit(this, r);
+    in_tab_order(e, tab);
+    return e;
+}
+
+Memo* Form::memo(Rect r, int tab) {
+    Memo* m = new Memo(this, r);
+    in_tab_order(m, tab);
+    return m;
+}
+
+ListBox* Form::list_box(Rect r, int tab) {
+    ListBox* l = new ListBox(this, r);
+    in_tab_order(l, tab);
+    return l;
+}
+
+ComboBox* Form::combo_box(Rect r, std::initializer_list<std::string_view> items, int tab) {
+    ComboBox* c = new ComboBox(this, r, items);
+    in_tab_order(c, tab);
+    return c;
+}
+
+RadioButton* Form::radio_button(Rect r, std::string_view caption, int tab) {
+    RadioButton* b = new RadioButton(this, r, caption);
+    in_tab_order(b, tab);
+    return b;
+}
+
+RadioGroup* Form::radio_group(Rect r, std::string_view caption,
+                              std::initializer_list<std::string_view> items, int tab) {
+    RadioGroup* g = new RadioGroup(this, r, caption, items);
+    in_tab_order(g, tab);
+    return g;
+}
+
+StringGrid* Form::string_grid(Rect r, int col_count, int row_count,
+                              std::initializer_list<int> col_widths, int tab) {
+    StringGrid* g = new StringGrid(this, r, col_count, row_count, col_widths);
+    in_tab_order(g, tab);
+    return g;
+}
+
+void Form::in_tab_order(QWidget* control, int tab) { tab_order_.emplace_back(tab, control); }
+
+void Form::finish_description() {
+    std::stable_sort(tab_order_.begin(), tab_order_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<QWidget*> chain;
+    for (const auto& [tab, control] : tab_order_) {
+        if (auto* group = dynamic_cast<RadioGroup*>(control)) {
+            // The group itself takes no focus: its items stand in its place.
+            for (int i = 0; QRadioButton* item = group->item(i); ++i) chain.push_back(item);
+        } else {
+            chain.push_back(control);
+        }
+    }
+    for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    event->accept();  // hides the form; it is not destroyed
+    if (is_main_form()) Application::instance()->terminate();
+}
+
+bool Form::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && active_form != this) {
+        active_form = this;
+        if (activate_) guarded(activate_);
+    }
+    return QWidget::event(event);
+}
+
+// ---- the application -----------------------------------------------------------------------
+
+namespace {
+Application* the_application = nullptr;
+}
+
+struct Application::Impl {
+    Impl(int& argc, char** argv) : app(argc, argv), locale_watch(&app) {}
+    QApplication app;
+    LocaleWatch locale_watch;
+};
+
+Application::Application(int& argc, char** argv) {
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    impl_ = new Impl(argc, argv);
+    the_application = this;
+    title_ = rtl::application_title(argc > 0 && argv[0] ? argv[0] : "");
+
+    QApplication::setQuitOnLastWindowClosed(false);
+    // The classic look on every platform: sunken edit boxes, raised buttons and grid
+    // headers, etched group frames.
+    QApplication::setStyle(QStringLiteral("Windows"));
+    QApplication::setFont(form_font());
+    QApplication::setPalette(QPalette(kButtonFace));
+    take_decimal_separator();
+    impl_->app.installEventFilter(&impl_->locale_watch);
+}
+
+Application::~Application() {
+    destroy_forms();
+    impl_->app.removeEventFilter(&impl_->locale_watch);
+    the_application = nullptr;
+    delete impl_;
+}
+
+Application* Application::instance() { return the_application; }
+
+void Application::adopt(Form* form) {
+    forms_.push_back(form);
+    if (!main_form_) main_form_ = form;
+    form->finish_description();
+}
+
+void Application::forget(Form* form) {
+    std::erase(forms_, form);
+    if (main_form_ == form) main_form_ = nullptr;
+}
+
+void Application::show_main_form() {
+    if (main_form_) main_form_->show_form();
+}
+
+int Application::run() {
+    if (!main_form_ || terminated_) return 0;
+    show_main_form();
+    return impl_->app.exec();
+}
+
+void Application::terminate() {
+    terminated_ = true;
+    QCoreApplication::quit();
+}
+
+void Application::destroy_forms() {
+    while (!forms_.empty()) delete forms_.back();  // each form's destructor forgets it
+    main_form_ = nullptr;
+    terminated_ = false;
+}
+
+}  // namespace forms

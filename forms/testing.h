@@ -1,0 +1,71 @@
+#pragma once
+// What the form tests share: one application on Qt's offscreen platform, error boxes
+// recorded instead of shown, the user's clicks and typing, and pictures of the forms.
+//
+//     class Flatmatrix : public forms::testing::FormTest {};
+//     TEST_F(Flatmatrix, ...) {
+//         create_form(Form1);   // as the main block does: the first form is the main form
+//         start();              // as the message loop does: the main form shows
+//         type_into(Form1->Edit1, "2");
+//         click(Form1->Button1);
+//         EXPECT_EQ(error_boxes().size(), 0u);
+//     }
+//
+// Every test starts without forms; the forms a test created are destroyed after it and the
+// form variables it passed to create_form are set back to null.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/forms.h"
+
+namespace forms::testing {
+
+struct RecordedBox {
+    Text title;
+    Text text;
+};
+
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    template <class F>
+    void create_form(F*& form) {
+        Application::instance()->create_form(form);
+        forget_.push_back([&form] { form = nullptr; });
+    }
+
+    // Shows the main form as the message loop does at start-up and lets it become active.
+    static void start();
+    // Delivers what is pending: activations, layouts, deferred deletions.
+    static void process_events();
+
+    // The user's actions.  Typing replaces the whole text, as after selecting all of it.
+    static void click(QAbstractButton* button);
+    static void type_into(QLineEdit* edit, std::string_view text);
+    static void type_into(QComboBox* combo, std::string_view text);
+
+    // The error boxes shown since the test began, in order.
+    const std::vector<RecordedBox>& error_boxes() const { return boxes_; }
+
+    // Writes the form, framed as its window, to <FORMS_PICTURE_DIR>/<name>.png when that
+    // variable is set; hidden forms are drawn too.  Returns the picture either way.
+    static QImage save_picture(QWidget* form, const std::string& name);
+
+private:
+    std::vector<RecordedBox> boxes_;
+    std::vector<std::function<void()>> forget_;
+};
+
+}  // namespace forms::testing

@@ -1,0 +1,392 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <algorithm>
+#include <new>
+#include <stdexcept>
+
+#include "forms/forms.h"
+#include "forms/testing.h"
+#include "rtl/convert.h"
+#include "rtl/exceptions.h"
+
+namespace {
+
+using namespace forms;
+
+// A main form with one control of every kind; its tab numbers deliberately differ from
+// the order in which the controls are described.
+class TTestForm : public Form {
+public:
+    TTestForm() : Form{"Проверочная форма", {100, 80, 440, 360}} {
+        Label1 = label({8, 8}, "m=");
+        Edit1 = edit({32, 8, 97, 21}, 1);
+        Edit2 = edit({136, 8, 97, 21}, 0);
+        Button1 = button({248, 6, 75, 25}, "Ошибка", 2, &TTestForm::Button1Click);
+        Button2 = button({336, 6, 75, 25}, "Выход", 3, &TTestForm::Button2Click);
+        RadioButton1 = radio_button({8, 40, 113, 17}, "Ср. балл", 5);
+        RadioButton2 = radio_button({8, 60, 113, 17}, "На \"5\"", 4);
+        RadioGroup1 = radio_group({128, 36, 113, 105}, "Выбор дня",
+                                  {" 0", " 1", " 2", " 3", " 4", " 5", " 6"}, 6);
+        ComboBox1 = combo_box({8, 88, 89, 21}, {"РТС", "ВМС", "КИБ"}, 7);
+        Memo1 = memo({256, 40, 161, 101}, 8);
+        ListBox1 = list_box({8, 120, 41, 97}, 9);
+        StringGrid1 = string_grid({56, 152, 361, 121}, 4, 3, {64, 49, 44, 44}, 10);
+        Label2 = label({8, 288}, "Шрифт своего размера", 16);
+        on_activate(&TTestForm::FormActivate);
+    }
+
+    void Button1Click(Object*) {
+        Edit1->set_text("до ошибки");
+        throw rtl::EConvertError("'x' is not a valid integer value");
+    }
+    void Button2Click(Object*) { close_form(); }
+    void FormActivate(Object*) { ++activations; }
+
+    Label* Label1;
+    Edit* Edit1;
+    Edit* Edit2;
+    Button* Button1;
+    Button* Button2;
+    RadioButton* RadioButton1;
+    RadioButton* RadioButton2;
+    RadioGroup* RadioGroup1;
+    ComboBox* ComboBox1;
+    Memo* Memo1;
+    ListBox* ListBox1;
+    StringGrid* StringGrid1;
+    Label* Label2;
+    int activations = 0;
+};
+
+// A results window: created hidden, shown only by code.
+class TTestForm2 : public Form {
+public:
+    TTestForm2() : Form{"Показ результатов", {192, 135, 412, 246}} {
+        Label1 = label({184, 8}, "Сумма=");
+        Edit1 = edit({232, 8, 57, 21}, 0);
+        ListBox1 = list_box({112, 8, 41, 97}, 1);
+    }
+    Label* Label1;
+    Edit* Edit1;
+    ListBox* ListBox1;
+};
+
+TTestForm* Form1 = nullptr;
+TTestForm2* Form2 = nullptr;
+
+class FormsTest : public forms::testing::FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        create_form(Form1);
+        create_form(Form2);
+        start();
+    }
+};
+
+TEST_F(FormsTest, GuardShowsOneBoxKeepsEarlierChangesAndTheProgramGoesOn) {
+    type_into(Form1->Edit2, "не тронуто");
+    click(Form1->Button1);
+    ASSERT_EQ(error_boxes().size(), 1u);
+    EXPECT_EQ(error_boxes()[0].title, "forms_tests");
+    EXPECT_EQ(error_boxes()[0].title, Application::instance()->title());
+    EXPECT_EQ(error_boxes()[0].text, "'x' is not a valid integer value.");
+    EXPECT_EQ(Form1->Edit1->text(), "до ошибки");
+    EXPECT_EQ(Form1->Edit2->text(), "не тронуто");
+
+    click(Form1->Button1);
+    EXPECT_EQ(error_boxes().size(), 2u);
+    click(Form1->Button2);
+    EXPECT_TRUE(Application::instance()->terminated());
+}
+
+TEST_F(FormsTest, GuardCatchesEveryKindOfFailure) {
+    struct Case {
+        std::function<void()> fail;
+        Text text;
+    };
+    const Case cases[] = {
+        {[] { throw rtl::EDivByZero(); }, "Division by zero."},
+        {[] { throw rtl::ERangeError(); }, "Range check error."},
+        {[] { throw rtl::EConvertError("'' is not a valid integer value"); },
+         "'' is not a valid integer value."},
+        {[] { throw std::bad_alloc(); }, "Out of memory."},
+        {[] { throw std::runtime_error("Сбой"); }, "Сбой."},
+    };
+    for (const Case& c : cases) guarded(c.fail);
+    ASSERT_EQ(error_boxes().size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(error_boxes()[i].text, cases[i].text) << i;
+
+    guarded([] {});
+    EXPECT_EQ(error_boxes().size(), std::size(cases));
+}
+
+TEST_F(FormsTest, RealErrorBoxIsModalWithStopIconAndOneOkButton) {
+    set_error_box({});
+    QMessageBox::Icon icon{};
+    QString title, text;
+    int buttons = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        icon = box->icon();
+        title = box->windowTitle();
+        text = box->text();
+        buttons = static_cast<int>(box->buttons().size());
+        box->button(QMessageBox::Ok)->click();
+    });
+    click(Form1->Button1);
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(from_qt(title), "forms_tests");
+    EXPECT_EQ(from_qt(text), "'x' is not a valid integer value.");
+    EXPECT_EQ(buttons, 1);
+}
+
+TEST_F(FormsTest, LabelSizesItselfToItsCaptionFromItsLeftEdge) {
+    Label* label = Form1->Label1;
+    const QRect before = label->geometry();
+    label->set_caption("Максимальный элемент вектора=123");
+    const QRect longer = label->geometry();
+    EXPECT_EQ(longer.topLeft(), before.topLeft());
+    EXPECT_GT(longer.width(), before.width() + 100);
+    EXPECT_EQ(label->caption(), "Максимальный элемент вектора=123");
+
+    label->set_caption("n=");
+    EXPECT_EQ(label->geometry().topLeft(), before.topLeft());
+    EXPECT_LT(label->width(), longer.width() / 4);
+}
+
+TEST_F(FormsTest, RadioButtonsAreExclusiveAndNoneIsSelectedAtStart) {
+    EXPECT_FALSE(Form1->RadioButton1->checked());
+    EXPECT_FALSE(Form1->RadioButton2->checked());
+    click(Form1->RadioButton1);
+    EXPECT_TRUE(Form1->RadioButton1->checked());
+    click(Form1->RadioButton2);
+    EXPECT_TRUE(Form1->RadioButton2->checked());
+    EXPECT_FALSE(Form1->RadioButton1->checked());
+
+    // The group's items have a parent of their own: choosing one leaves the form's buttons.
+    click(Form1->RadioGroup1->item(3));
+    EXPECT_TRUE(Form1->RadioButton2->checked());
+}
+
+TEST_F(FormsTest, RadioGroupStartsWithoutSelectionThenTracksTheChosenItem) {
+    RadioGroup* group = Form1->RadioGroup1;
+    EXPECT_EQ(group->item_index(), -1);
+    click(group->item(6));
+    EXPECT_EQ(group->item_index(), 6);
+    click(group->item(0));
+    EXPECT_EQ(group->item_index(), 0);
+    EXPECT_FALSE(group->item(6)->isChecked());
+
+    group->set_item_index(2);
+    EXPECT_EQ(group->item_index(), 2);
+    group->set_item_index(-1);
+    EXPECT_EQ(group->item_index(), -1);
+    group->set_item_index(7);
+    EXPECT_EQ(group->item_index(), -1);
+    EXPECT_EQ(group->item(7), nullptr);
+}
+
+TEST_F(FormsTest, ComboBoxIsEditableAndStartsWithEmptyText) {
+    ComboBox* combo = Form1->ComboBox1;
+    EXPECT_TRUE(combo->isEditable());
+    EXPECT_EQ(combo->text(), "");
+    EXPECT_EQ(combo->count(), 3);
+
+    type_into(combo, "ФИЗ");
+    EXPECT_EQ(combo->text(), "ФИЗ");
+    EXPECT_EQ(combo->count(), 3);  // typed text does not become an item
+    combo->setCurrentIndex(2);
+    EXPECT_EQ(combo->text(), "КИБ");
+    combo->set_text("");
+    EXPECT_EQ(combo->text(), "");
+}
+
+TEST_F(FormsTest, TypedTextReadsInTheSingleByteRepertoire) {
+    type_into(Form1->Edit1, "a中€b");
+    EXPECT_EQ(Form1->Edit1->text(), "a?€b");
+    type_into(Form1->ComboBox1, "日本");
+    EXPECT_EQ(Form1->ComboBox1->text(), "??");
+
+    const Text long_line(100000, '7');
+    type_into(Form1->Edit1, long_line);
+    EXPECT_EQ(Form1->Edit1->text(), long_line);
+    Form1->Edit1->clear_text();
+    EXPECT_EQ(Form1->Edit1->text(), "");
+}
+
+TEST_F(FormsTest, MemoAndListBoxAppend) {
+    Memo* memo = Form1->Memo1;
+    EXPECT_TRUE(memo->lines().empty());
+    memo->append_line("Иванов РТС 5  4 3");
+    memo->append_line("");
+    memo->append_line("Петров");
+    EXPECT_EQ(memo->lines(), (std::vector<Text>{"Иванов РТС 5  4 3", "", "Петров"}));
+    memo->clear_lines();
+    EXPECT_TRUE(memo->lines().empty());
+
+    ListBox* list = Form1->ListBox1;
+    EXPECT_TRUE(list->items().empty());
+    for (const char* item : {"5", "-2", "нет кратных"}) list->add_item(item);
+    EXPECT_EQ(list->items(), (std::vector<Text>{"5", "-2", "нет кратных"}));
+    EXPECT_EQ(list->visualItemRect(list->item(1)).height(), 13);
+}
+
+TEST_F(FormsTest, GridHeadersAreItsFirstRowAndColumn) {
+    StringGrid* grid = Form1->StringGrid1;
+    EXPECT_EQ(grid->col_count(), 4);
+    EXPECT_EQ(grid->row_count(), 3);
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 3; ++r) EXPECT_EQ(grid->cell(c, r), "") << c << "," << r;
+    // No default numbers in the headers.
+    EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), "");
+    EXPECT_EQ(grid->model()->headerData(1, Qt::Vertical).toString(), "");
+
+    grid->set_cell(3, 0, "3");
+    grid->set_cell(0, 2, "2");
+    grid->set_cell(2, 1, "-15");
+    EXPECT_EQ(grid->horizontalHeaderItem(2)->text(), "3");
+    EXPECT_EQ(grid->verticalHeaderItem(1)->text(), "2");
+    EXPECT_EQ(grid->item(0, 1)->text(), "-15");
+    EXPECT_EQ(grid->cell(3, 0), "3");
+    EXPECT_EQ(grid->cell(0, 2), "2");
+    EXPECT_EQ(grid->cell(2, 1), "-15");
+    grid->set_cell(2, 1, "7");
+    EXPECT_EQ(grid->cell(2, 1), "7");
+
+    EXPECT_EQ(grid->verticalHeader()->width(), 64);
+    EXPECT_EQ(grid->columnWidth(0), 49);
+    EXPECT_EQ(grid->rowHeight(0), 24);
+    EXPECT_EQ(grid->horizontalHeader()->height(), 24);
+    EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+TEST_F(FormsTest, GridIgnoresCellsOutsideIt) {
+    StringGrid* grid = Form1->StringGrid1;
+    for (auto [c, r] : {std::pair{4, 1}, {1, 3}, {-1, 1}, {1, -1}, {11, 11}, {0, 0}})
+        grid->set_cell(c, r, "x");
+    EXPECT_EQ(grid->columnCount(), 3);
+    EXPECT_EQ(grid->rowCount(), 2);
+    for (int c = -1; c <= 4; ++c)
+        for (int r = -1; r <= 3; ++r) EXPECT_EQ(grid->cell(c, r), "") << c << "," << r;
+}
+
+TEST_F(FormsTest, SecondFormIsHiddenUntilShownAndOnlyHidesOnClose) {
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_TRUE(Form1->is_main_form());
+    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_FALSE(Form2->is_main_form());
+
+    Form2->Edit1->set_text("12");  // a hidden form takes its results all the same
+    Form2->ListBox1->add_item("5");
+    Form2->show_form();
+    EXPECT_TRUE(Form2->isVisible());
+    Form2->show_form();
+    EXPECT_TRUE(Form2->isVisible());
+
+    Form2->close();  // by its window frame
+    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_FALSE(Application::instance()->terminated());
+    EXPECT_TRUE(Form1->isVisible());
+    Form2->show_form();
+    EXPECT_EQ(Form2->Edit1->text(), "12");
+    EXPECT_EQ(Form2->ListBox1->items(), std::vector<Text>{"5"});
+    Form2->close_form();
+    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_FALSE(Application::instance()->terminated());
+}
+
+TEST_F(FormsTest, ClosingTheMainFormEndsTheProgram) {
+    Form1->close();
+    EXPECT_TRUE(Application::instance()->terminated());
+    EXPECT_FALSE(Form1->isVisible());
+}
+
+TEST_F(FormsTest, ApplicationIsFreshForEveryTest) {
+    // The previous test may have closed the main form: this one starts as the program does.
+    EXPECT_FALSE(Application::instance()->terminated());
+    EXPECT_EQ(Application::instance()->main_form(), Form1);
+}
+
+TEST_F(FormsTest, ActivationHandlerRunsWhenTheFormBecomesTheActiveForm) {
+    EXPECT_EQ(Form1->activations, 1);
+    Form2->show_form();
+    process_events();
+    EXPECT_EQ(Form1->activations, 1);
+    Form1->show_form();
+    process_events();
+    EXPECT_EQ(Form1->activations, 2);
+    Form1->activateWindow();  // already the active form
+    process_events();
+    EXPECT_EQ(Form1->activations, 2);
+}
+
+TEST_F(FormsTest, TabOrderFollowsTheTabNumbers) {
+    std::vector<QWidget*> expected = {Form1->Edit2,        Form1->Edit1,        Form1->Button1,
+                                      Form1->Button2,      Form1->RadioButton2, Form1->RadioButton1};
+    for (int i = 0; i < 7; ++i) expected.push_back(Form1->RadioGroup1->item(i));
+    expected.insert(expected.end(), {Form1->ComboBox1, Form1->Memo1, Form1->ListBox1,
+                                     Form1->StringGrid1});
+    std::vector<QWidget*> chain;
+    QWidget* w = Form1->Edit2;
+    do {
+        if (std::find(expected.begin(), expected.end(), w) != expected.end()) chain.push_back(w);
+        w = w->nextInFocusChain();
+    } while (w != Form1->Edit2 && chain.size() < expected.size());
+    EXPECT_EQ(chain, expected);
+    EXPECT_EQ(Form1->Label1->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(FormsTest, FormsUseTheClassicFontColourAndFrame) {
+    EXPECT_EQ(Form1->font().family(), "MS Sans Serif");
+    EXPECT_EQ(Form1->font().pixelSize(), 11);
+    EXPECT_EQ(Form1->Edit1->font().pixelSize(), 11);
+    EXPECT_EQ(Form1->Label2->font().pixelSize(), 16);
+    const QString shown = QFontInfo(Form1->font()).family();
+    EXPECT_TRUE(shown == "Liberation Sans" || shown == "DejaVu Sans") << shown.toStdString();
+    EXPECT_EQ(Form1->palette().color(QPalette::Window), QColor(240, 240, 240));
+    EXPECT_EQ(Form1->palette().color(QPalette::Button), QColor(240, 240, 240));
+
+    EXPECT_EQ(Form1->pos(), QPoint(100, 80));
+    EXPECT_EQ(Form1->size(), QSize(440 - 8, 360 - 27));
+    EXPECT_EQ(Form1->windowTitle(), "Проверочная форма");
+}
+
+TEST_F(FormsTest, DecimalSeparatorFollowsTheLocale) {
+    const QString point = QLocale::system().decimalPoint();
+    const Text expected = point.isEmpty() ? "." : from_qt(point.left(1));
+    EXPECT_EQ(rtl::decimal_separator(), expected);
+    rtl::set_decimal_separator("#");
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
+    EXPECT_EQ(rtl::decimal_separator(), expected);
+}
+
+TEST_F(FormsTest, TestFormPicture) {
+    Form1->Edit1->set_text("2");
+    Form1->Label1->set_caption("k=");
+    Form1->RadioButton2->setChecked(true);
+    Form1->RadioGroup1->set_item_index(3);
+    Form1->ComboBox1->set_text("РТС");
+    Form1->Memo1->append_line("Иванов РТС 5  4 3");
+    for (const char* item : {"5", "-2", "7"}) Form1->ListBox1->add_item(item);
+    for (int c = 1; c < 4; ++c) Form1->StringGrid1->set_cell(c, 0, std::to_string(c));
+    for (int r = 1; r < 3; ++r) Form1->StringGrid1->set_cell(0, r, std::to_string(r));
+    Form1->StringGrid1->set_cell(1, 1, "-15");
+    const QImage first = save_picture(Form1, "forms-TTestForm");
+    EXPECT_EQ(first.size(), QSize(440, 360));
+
+    Form2->Edit1->set_text("12");
+    const QImage second = save_picture(Form2, "forms-TTestForm2");  // hidden
+    EXPECT_EQ(second.size(), QSize(412, 246));
+}
+
+}  // namespace
