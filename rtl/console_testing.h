@@ -1,0 +1,38 @@
+#pragma once
+// Runs a built console program the way a user or a script does: given standard input, it
+// collects standard output, standard error and the exit code.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rtl::testing {
+
+struct ConsoleRun {
+    std::string out;
+    std::string err;
+    int exit_code = -1;
+};
+
+ConsoleRun run_console_program(const std::string& path, std::string_view input);
+
+// A run of a program: its input, its whole standard output, and its standard error, which
+// is empty for a run that ends with exit code 0 and the error report (see expected_report)
+// for one that ends with exit code 1.
+struct ConsoleCase {
+    std::string input;
+    std::string out;
+    std::string err = {};
+};
+
+// Runs the program on each case's input and compares its output, error and exit code.
+void expect_runs(const std::string& path, const std::vector<ConsoleCase>& cases);
+
+// The error report a program ends with, "%p" standing for the address it shows.
+std::string expected_report(std::string_view class_name, std::string_view module,
+                            std::string_view message_line);
+
+// The report with its address replaced by "%p" when the address is eight upper-case
+// hexadecimal digits, so that it compares with expected_report.
+std::string masked_report(std::string report);
+
+}  // namespace rtl::testing
