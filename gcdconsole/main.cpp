@@ -1,0 +1,21 @@
+// gcdconsole: the greatest common divisor of two typed integers.
+#include "gcdconsole/Gcd.h"
+#include "rtl/console.h"
+
+namespace {
+
+rtl::Integer a, b;
+
+void main_block() {
+    rtl::write_prompt("a=");
+    a = rtl::read_integer();
+    rtl::write_prompt("b=");
+    b = rtl::read_integer();
+    const rtl::Integer g = Gcd(a, b);
+    rtl::write_line("nod ", a, " i ", b, "->", g);
+    rtl::read_line();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return rtl::run_console(argc, argv, main_block); }

@@ -1,0 +1,21 @@
+// harmtail: four tail sums of the harmonic series, cut off at a typed tolerance.
+#include "harmtail/TailSum.h"
+#include "rtl/console.h"
+
+namespace {
+
+rtl::Real eps;
+
+void main_block() {
+    rtl::write_prompt("eps=");
+    eps = rtl::read_real();
+    for (rtl::Integer i = 1; i <= 4; ++i) {
+        const rtl::Real s = TailSum(i, eps);
+        rtl::write_line("i=", i, "  s=", s);
+    }
+    rtl::read_line();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return rtl::run_console(argc, argv, main_block); }

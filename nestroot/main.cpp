@@ -1,0 +1,22 @@
+// nestroot: the nested square root of a typed number with a typed count of roots.
+#include "nestroot/NestedRoot.h"
+#include "rtl/console.h"
+
+namespace {
+
+rtl::Real x;
+rtl::Integer n;
+
+void main_block() {
+    rtl::write_prompt("x=");
+    x = rtl::read_real();
+    rtl::write_prompt("n=");
+    n = rtl::read_integer();
+    const rtl::Real v = NestedRoot(n, x, x);
+    rtl::write_line("Kor iz sum ", n, " kornei->", v);
+    rtl::read_line();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return rtl::run_console(argc, argv, main_block); }
