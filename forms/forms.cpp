@@ -54,8 +54,8 @@ void take_decimal_separator() {
 class LocaleWatch : public QObject {
 public:
     using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::LocaleChange && watched == qApp) take_decimal_separator();
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::LocaleChange) take_decimal_separator();
         return false;
     }
 };

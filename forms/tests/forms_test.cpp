@@ -310,6 +310,22 @@ TEST_F(FormsTest, ClosingTheMainFormEndsTheProgram) {
     EXPECT_FALSE(Form1->isVisible());
 }
 
+TEST_F(FormsTest, MessageLoopRunsUntilTheMainFormCloses) {
+    bool second_form_shown = false;
+    QTimer::singleShot(0, [&] {
+        Form2->show_form();
+        Form2->close();  // only hides: the loop goes on
+        second_form_shown = true;
+        QTimer::singleShot(0, [] { Form1->Button2->click(); });
+    });
+    QTimer never_ending;  // stops a loop that would not end by itself
+    never_ending.callOnTimeout([] { QCoreApplication::exit(99); });
+    never_ending.start(5000);
+    EXPECT_EQ(Application::instance()->run(), 0);
+    EXPECT_TRUE(second_form_shown);
+    EXPECT_TRUE(Application::instance()->terminated());
+}
+
 TEST_F(FormsTest, ApplicationIsFreshForEveryTest) {
     // The previous test may have closed the main form: this one starts as the program does.
     EXPECT_FALSE(Application::instance()->terminated());
