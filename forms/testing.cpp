@@ -135,7 +135,3 @@ QImage FormTest::save_picture(QWidget* form, const std::string& name) {
 }
 
 }  // namespace forms::testing
-
-// Fontconfig keeps its font patterns until the process ends and never hands them back; the
-// leak checker of the sanitizer builds is told so.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
