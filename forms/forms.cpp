@@ -74,9 +74,9 @@ ErrorBox& error_box() {
 
 Text program_title() {
     if (Application* app = Application::instance()) return app->title();
-    const QStringList arguments = QCoreApplication::arguments();
-    return rtl::application_title(arguments.isEmpty() ? std::string{}
-                                                      : from_qt(arguments.first()));
+    const QStringList arguments =
+        QCoreApplication::instance() ? QCoreApplication::arguments() : QStringList{};
+    return rtl::application_title(arguments.isEmpty() ? Text{} : from_qt(arguments.first()));
 }
 
 // The form that was last activated: a form's activation handler runs when the program's
@@ -136,7 +136,11 @@ Edit::Edit(QWidget* parent, Rect r) : QLineEdit(parent) {
 
 Text Edit::text() const { return rtl::to_windows1251_repertoire(from_qt(QLineEdit::text())); }
 
-void Edit::set_text(std::string_view text) { setText(to_qt(text)); }
+// The box shows the beginning of a text that the program sets, however long it grows.
+void Edit::set_text(std::string_view text) {
+    setText(to_qt(text));
+    setCursorPosition(0);
+}
 
 Button::Button(QWidget* parent, Rect r, std::string_view caption)
     : QPushButton(to_qt(caption), parent) {
@@ -195,7 +199,10 @@ ComboBox::ComboBox(QWidget* parent, Rect r, std::initializer_list<std::string_vi
     setGeometry(r.left, r.top, r.width, r.height);
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);  // what the user types is text, not a new item
-    for (std::string_view item : items) addItem(to_qt(item));
+    for (std::string_view item : items) {
+        addItem(to_qt(item));
+        setItemData(count() - 1, QSize(0, kListItemHeight), Qt::SizeHintRole);
+    }
     setCurrentIndex(-1);
     clearEditText();
 }

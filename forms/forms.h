@@ -117,7 +117,7 @@ public:
 
 // A grid of text cells addressed by column and row.  The first row and the first column are
 // fixed header cells; the user cannot edit any cell.  Setting a cell outside the grid has no
-// visible effect.
+// visible effect, and neither has setting the corner cell (0, 0), which stays empty.
 class StringGrid : public QTableWidget {
 public:
     StringGrid(QWidget* parent, Rect r, int col_count, int row_count,

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QAbstractItemView>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QTimer>
@@ -200,6 +201,7 @@ TEST_F(FormsTest, ComboBoxIsEditableAndStartsWithEmptyText) {
     EXPECT_TRUE(combo->isEditable());
     EXPECT_EQ(combo->text(), "");
     EXPECT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->view()->sizeHintForRow(0), 13);
 
     type_into(combo, "ФИЗ");
     EXPECT_EQ(combo->text(), "ФИЗ");
@@ -219,6 +221,8 @@ TEST_F(FormsTest, TypedTextReadsInTheSingleByteRepertoire) {
     const Text long_line(100000, '7');
     type_into(Form1->Edit1, long_line);
     EXPECT_EQ(Form1->Edit1->text(), long_line);
+    Form1->Edit1->set_text(long_line);
+    EXPECT_EQ(Form1->Edit1->cursorPosition(), 0);  // shows the beginning
     Form1->Edit1->clear_text();
     EXPECT_EQ(Form1->Edit1->text(), "");
 }
