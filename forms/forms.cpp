@@ -1,16 +1,12 @@
 #include "forms/forms.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPalette>
-#include <QStyleOptionHeader>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -259,7 +255,6 @@ StringGrid::StringGrid(QWidget* parent, Rect r, int col_count, int row_count,
         header->setSectionResizeMode(QHeaderView::Fixed);
         header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
-    verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(kGridRowHeight);
     horizontalHeader()->setFixedHeight(kGridRowHeight);
     // Empty header items, or the headers would show the table's own row and column numbers.
