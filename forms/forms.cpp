@@ -29,6 +29,9 @@ constexpr int kFrameBorder = 4;
 constexpr int kCaptionHeight = 19;
 
 constexpr int kFontPixels = 11;
+// The substitute font drawn at 92% of its width: then no caption is wider than the original
+// font made it, so no label runs under the control beside it.
+constexpr int kFontStretch = 92;
 const QColor kButtonFace{240, 240, 240};
 constexpr int kListItemHeight = 13;
 constexpr int kGridRowHeight = 24;
@@ -36,6 +39,10 @@ constexpr int kGridRowHeight = 24;
 QFont form_font() {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(kFontPixels);
+    font.setStretch(kFontStretch);
+    // The original font was drawn without shaping; skipping it keeps a line edit holding
+    // megabytes of numbers quick to lay out.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
@@ -232,6 +239,23 @@ void ListBox::add_item(std::string_view item) {
     auto* row = new QListWidgetItem(to_qt(item));
     row->setSizeHint(QSize(fontMetrics().horizontalAdvance(row->text()) + 4, kListItemHeight));
     addItem(row);
+}
+
+void ListBox::add_items(const std::vector<Text>& items) {
+    QStringList rows;
+    rows.reserve(static_cast<qsizetype>(items.size()));
+    for (const Text& item : items) rows.push_back(to_qt(item));
+    const int first = count();
+    addItems(rows);
+    // The width of each row as add_item gives it, added up from the characters' advances:
+    // measuring every row as a whole would cost more than the insertion itself.
+    const QFontMetrics metrics = fontMetrics();
+    for (int i = first; i < count(); ++i) {
+        QListWidgetItem* row = item(i);
+        int width = 4;
+        for (const QChar c : row->text()) width += metrics.horizontalAdvance(c);
+        row->setSizeHint(QSize(width, kListItemHeight));
+    }
 }
 
 std::vector<Text> ListBox::items() const {
