@@ -274,6 +274,65 @@ void read_line() {
     console_input().read_line();
 }
 
+// ---- Ending a program -------------------------------------------------------------------
+
+Text console_error_report(std::string_view class_name, std::string_view module,
+                          std::uint32_t address, std::string_view message) {
+    char hex[9];
+    for (int i = 7; i >= 0; --i, address >>= 4) hex[i] = "0123456789ABCDEF"[address & 0xF];
+    hex[8] = '\0';
+    Text report = "Exception ";
+    report.append(class_name).append(" in module ").append(module);
+    report.append(" at ").append(hex).append(".\r\n").append(message);
+    if (!message.empty() && !message.ends_with('.')) report += '.';
+    report += "\r\n\r\n";
+    return report;
+}
+
+namespace {
+
+// The program that run_console runs, as its error report names it.
+struct RunningProgram {
+    std::string_view module;
+    std::uint32_t address;
+};
+std::optional<RunningProgram> running_program;
+
+// Hands on the pending output, then reports the error on standard error.
+void report_uncaught(std::string_view class_name, std::string_view message) {
+    console_output().flush();
+    const Text report = console_error_report(class_name, running_program->module,
+                                             running_program->address, message);
+    write_all(STDERR_FILENO, report.data(), report.size());
+}
+
+}  // namespace
+
+int run_console(int argc, char** argv, void (*main_block)()) {
+    std::string_view module = argc > 0 && argv[0] ? argv[0] : "";
+    module.remove_prefix(std::min(module.size(), module.find_last_of('/') + 1));
+    // C++ keeps no address of the instruction that raised an exception; the report shows
+    // the main block's, cut to the 32 bits the report has room for.
+    running_program = RunningProgram{
+        module, static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(main_block))};
+
+    try {
+        run_on_deep_stack(main_block);
+    } catch (const Exception& e) {
+        report_uncaught(e.class_name(), e.message());
+        return 1;
+    } catch (const std::bad_alloc&) {
+        const EOutOfMemory e;
+        report_uncaught(e.class_name(), e.message());
+        return 1;
+    } catch (const std::exception& e) {
+        report_uncaught("Exception", e.what());
+        return 1;
+    }
+    console_output().flush();
+    return 0;
+}
+
 // ---- Recursion depth --------------------------------------------------------------------
 
 namespace {
@@ -282,16 +341,30 @@ thread_local int recursion_depth = 0;
 
 // Stack for kMaxRecursionDepth levels.  A level of the programs' recursions takes at most
 // 150 bytes, and under 500 when built with the sanitizers; the rest is room for the main
-// block, the writes at the deepest level and the unwinding of an error.  Only the pages a
-// recursion reaches are ever given memory.
+// block and the writes at the deepest level.  Only the pages a recursion reaches are ever
+// given memory.
 constexpr std::size_t kBytesPerLevel = 1024;
 constexpr std::size_t kDeepStackBytes =
     std::size_t{kMaxRecursionDepth} * kBytesPerLevel + (std::size_t{64} << 20);
 
+// Ends a program that run_console runs when its recursion passes the bound.  Nothing in a
+// console program catches, so the run ends right here, as the uncaught error would end it:
+// unwinding a million levels would only cost time.  The compiler must not learn that the
+// call never returns, nor let AddressSanitizer check it: that would clean up the stack
+// before the exit, and AddressSanitizer cannot follow more than 64 MiB of it.
+[[gnu::no_sanitize_address, gnu::noipa]] void end_at_depth_bound() {
+    const EStackOverflow overflow;
+    report_uncaught(overflow.class_name(), overflow.message());
+    std::_Exit(1);
+}
+
 }  // namespace
 
 RecursionLevel::RecursionLevel() {
-    if (recursion_depth == kMaxRecursionDepth) throw EStackOverflow();
+    if (recursion_depth == kMaxRecursionDepth) {
+        if (running_program) end_at_depth_bound();
+        throw EStackOverflow();
+    }
     ++recursion_depth;
 }
 
@@ -321,46 +394,6 @@ void run_on_deep_stack(const std::function<void()>& body) {
     if (error != 0) throw EOutOfMemory();
     pthread_join(thread, nullptr);
     if (job.failure) std::rethrow_exception(job.failure);
-}
-
-// ---- Ending a program -------------------------------------------------------------------
-
-Text console_error_report(std::string_view class_name, std::string_view module,
-                          std::uint32_t address, std::string_view message) {
-    char hex[9];
-    for (int i = 7; i >= 0; --i, address >>= 4) hex[i] = "0123456789ABCDEF"[address & 0xF];
-    hex[8] = '\0';
-    Text report = "Exception ";
-    report.append(class_name).append(" in module ").append(module);
-    report.append(" at ").append(hex).append(".\r\n").append(message);
-    if (!message.empty() && !message.ends_with('.')) report += '.';
-    report += "\r\n\r\n";
-    return report;
-}
-
-int run_console(int argc, char** argv, void (*main_block)()) {
-    std::string_view module = argc > 0 && argv[0] ? argv[0] : "";
-    module.remove_prefix(std::min(module.size(), module.find_last_of('/') + 1));
-    // C++ keeps no address of the instruction that raised an exception; the report shows
-    // the main block's, cut to the 32 bits the report has room for.
-    const auto address =
-        static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(main_block));
-
-    Text report;
-    try {
-        run_on_deep_stack(main_block);
-    } catch (const Exception& e) {
-        report = console_error_report(e.class_name(), module, address, e.message());
-    } catch (const std::bad_alloc&) {
-        const EOutOfMemory e;
-        report = console_error_report(e.class_name(), module, address, e.message());
-    } catch (const std::exception& e) {
-        report = console_error_report("Exception", module, address, e.what());
-    }
-    console_output().flush();
-    if (report.empty()) return 0;
-    write_all(STDERR_FILENO, report.data(), report.size());
-    return 1;
 }
 
 }  // namespace rtl

@@ -120,8 +120,10 @@ void read_line();
 // ---- Recursion depth --------------------------------------------------------------------
 
 // The deepest recursion a console program runs.  A recursive function opens one level per
-// call; the level beyond the bound raises EStackOverflow "Stack overflow" instead of
-// letting an endless recursion run until the operating system stops it.
+// call.  The level beyond the bound is a stack overflow, decided by this count rather than
+// left to the operating system: in a program that run_console runs, it ends the program at
+// once with the report for EStackOverflow "Stack overflow" and exit code 1, as the uncaught
+// error would; elsewhere it raises EStackOverflow.
 inline constexpr int kMaxRecursionDepth = 1'000'000;
 
 class RecursionLevel {
