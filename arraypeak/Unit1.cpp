@@ -2,7 +2,7 @@
 
 #include "NthWord.h"
 #include "rtl/convert.h"
-#include "rtl/exceptions.h"
+#include "rtl/range.h"
 
 using rtl::integer_to_text;
 using rtl::text_to_integer;
@@ -12,12 +12,6 @@ TForm1* Form1 = nullptr;
 namespace {
 
 constexpr Integer kCapacity = 20;  // what the array holds; the form does not say it
-
-// A typed count the array cannot hold is refused before anything is read or shown.
-Integer count_within(Integer typed, Integer capacity) {
-    if (typed < 0 || typed > capacity) throw rtl::ERangeError();
-    return typed;
-}
 
 }  // namespace
 
@@ -35,7 +29,7 @@ TForm1::TForm1() : Form("Form1", {230, 191, 339, 171}) {
 
 // Reads the array and reports its largest element with its position, counted from 1.
 void TForm1::Button1Click(forms::Object*) {
-    const Integer n = count_within(text_to_integer(Edit1->text()), kCapacity);
+    const Integer n = rtl::range_checked(text_to_integer(Edit1->text()), 0, kCapacity);
 
     // Zeroed, so that an empty array reports 0 at position 1.
     Integer elements[kCapacity] = {};

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "rtl/convert.h"
+#include "rtl/range.h"
 #include "rtl/exceptions.h"
 
 using rtl::Integer;
@@ -19,9 +20,7 @@ namespace {
 // 65535 would be cut down to its low 16 bits and give a divisor of some other number, so it
 // is refused instead.
 Word natural_word(const rtl::Text& typed) {
-    const Integer value = text_to_integer(typed);
-    if (value < 1 || value > 65535) throw rtl::ERangeError();
-    return static_cast<Word>(value);
+    return static_cast<Word>(rtl::range_checked(text_to_integer(typed), 1, 65535));
 }
 
 // Trial division: the divisor only grows, so the last one that divides both is the greatest.

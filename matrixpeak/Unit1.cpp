@@ -2,7 +2,7 @@
 
 #include "NthWord.h"
 #include "rtl/convert.h"
-#include "rtl/exceptions.h"
+#include "rtl/range.h"
 
 using rtl::integer_to_text;
 using rtl::text_to_integer;
@@ -12,12 +12,6 @@ TForm1* Form1 = nullptr;
 namespace {
 
 constexpr Integer kRows = 6, kColumns = 6;  // what the matrix holds, as the form says
-
-// A typed count the matrix cannot hold is refused before anything is read or shown.
-Integer count_within(Integer typed, Integer capacity) {
-    if (typed < 0 || typed > capacity) throw rtl::ERangeError();
-    return typed;
-}
 
 }  // namespace
 
@@ -43,8 +37,8 @@ TForm1::TForm1() : Form("Form1", {128, 100, 696, 480}) {
 // Reads the matrix, shows it and reports its largest element with its row and column, both
 // counted from 1.  Cells of the grid that this click does not write keep what they showed.
 void TForm1::Button1Click(forms::Object*) {
-    const Integer m = count_within(text_to_integer(Edit1->text()), kRows);
-    const Integer n = count_within(text_to_integer(Edit2->text()), kColumns);
+    const Integer m = rtl::range_checked(text_to_integer(Edit1->text()), 0, kRows);
+    const Integer n = rtl::range_checked(text_to_integer(Edit2->text()), 0, kColumns);
 
     // Zeroed, so that an empty matrix reports 0 at row 1, column 1.
     Integer A[kRows][kColumns] = {};
