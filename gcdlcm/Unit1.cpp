@@ -5,7 +5,6 @@
 
 #include "rtl/convert.h"
 #include "rtl/range.h"
-#include "rtl/exceptions.h"
 
 using rtl::Integer;
 using rtl::Word;
