@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLocale>
 #include <QMessageBox>
@@ -13,6 +14,7 @@
 #include <climits>
 #include <exception>
 #include <new>
+#include <unordered_map>
 
 #include "rtl/convert.h"
 #include "rtl/error_report.h"
@@ -245,17 +247,25 @@ void ListBox::add_items(const std::vector<Text>& items) {
     QStringList rows;
     rows.reserve(static_cast<qsizetype>(items.size()));
     for (const Text& item : items) rows.push_back(to_qt(item));
+    // Each row as wide as add_item makes it.  Unshaped text is as wide as its characters'
+    // advances added up, so each character is measured once instead of every row as a whole.
+    const QFontMetricsF metrics(font());
+    std::unordered_map<char16_t, qreal> advances;
+    std::vector<int> widths;
+    widths.reserve(items.size());
+    for (const QString& row : rows) {
+        qreal width = 0;
+        for (const QChar c : row) {
+            const auto [at, added] = advances.try_emplace(c.unicode(), 0);
+            if (added) at->second = metrics.horizontalAdvance(c);
+            width += at->second;
+        }
+        widths.push_back(qRound(width) + 4);
+    }
     const int first = count();
     addItems(rows);
-    // The width of each row as add_item gives it, added up from the characters' advances:
-    // measuring every row as a whole would cost more than the insertion itself.
-    const QFontMetrics metrics = fontMetrics();
-    for (int i = first; i < count(); ++i) {
-        QListWidgetItem* row = item(i);
-        int width = 4;
-        for (const QChar c : row->text()) width += metrics.horizontalAdvance(c);
-        row->setSizeHint(QSize(width, kListItemHeight));
-    }
+    for (std::size_t i = 0; i < widths.size(); ++i)
+        item(first + static_cast<int>(i))->setSizeHint(QSize(widths[i], kListItemHeight));
 }
 
 std::vector<Text> ListBox::items() const {

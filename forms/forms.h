@@ -112,6 +112,9 @@ class ListBox : public QListWidget {
 public:
     ListBox(QWidget* parent, Rect r);
     void add_item(std::string_view item);
+    // Appends the items in one insertion: a million of them take a fraction of the time that
+    // a million calls of add_item take.
+    void add_items(const std::vector<Text>& items);
     std::vector<Text> items() const;
 };
 
