@@ -1,0 +1,98 @@
+// "Ввод массива" and "Вывод массива" for a million elements through the real forms on the
+// offscreen platform, and the exchange sort, whose cost grows with the square of the count.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QtGlobal>
+
+#include "Mas_PP.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+namespace {
+
+using rtl::Text;
+
+Integer element(int k) { return static_cast<Integer>(std::int64_t{k} * 7919 % 2000003 - 1000000); }
+
+Text line_of_numbers(int count) {
+    Text line;
+    for (int k = 0; k < count; ++k) {
+        if (k > 0) line += ' ';
+        line += std::to_string(element(k));
+    }
+    return line;
+}
+
+forms::Application& application() {
+    static int argc = 1;
+    static char name[] = "arraytools_bench";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static forms::Application app(argc, argv);
+    return app;
+}
+
+void create_forms() {
+    if (Form1) return;
+    application().create_form(Form1);
+    application().create_form(Form2);
+    application().show_main_form();
+    Form2->show_form();
+    QCoreApplication::processEvents();
+}
+
+void EnterArray(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    create_forms();
+    Form1->Edit1->set_text(std::to_string(count));
+    Form1->Edit2->set_text(line_of_numbers(count));
+    for (auto _ : state) {
+        Form1->Button1->click();
+        state.PauseTiming();
+        mas.release();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(EnterArray)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// Until the shown list box has laid out its new rows.
+void ListArray(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    create_forms();
+    Form1->Edit1->set_text(std::to_string(count));
+    Form1->Edit2->set_text(line_of_numbers(count));
+    Form1->Button1->click();
+    for (auto _ : state) {
+        Form1->Button2->click();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        Form2->ListBox1->clear();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(ListArray)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+void SortArray(benchmark::State& state) {
+    const Integer count = static_cast<Integer>(state.range(0));
+    arr unsorted;
+    unsorted.set_length(count);
+    for (Integer k = 0; k < count; ++k) unsorted[k] = element(k);
+    for (auto _ : state) {
+        state.PauseTiming();
+        arr a = unsorted;
+        state.ResumeTiming();
+        ArrSort(count, a);
+        benchmark::DoNotOptimize(a[0]);
+    }
+    state.SetComplexityN(count);
+}
+BENCHMARK(SortArray)->Arg(1'000)->Arg(10'000)->Arg(30'000)->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNSquared);
+
+}  // namespace
+
+BENCHMARK_MAIN();
