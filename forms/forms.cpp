@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
+#include <QStyledItemDelegate>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLocale>
@@ -14,7 +15,6 @@
 #include <climits>
 #include <exception>
 #include <new>
-#include <unordered_map>
 
 #include "rtl/convert.h"
 #include "rtl/error_report.h"
@@ -232,40 +232,37 @@ std::vector<Text> Memo::lines() const {
     return result;
 }
 
+namespace {
+
+// Rows of the height the list boxes were designed with, whatever the font asks for.
+class RowHeight : public QStyledItemDelegate {
+public:
+    RowHeight(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
+    }
+
+private:
+    int height_;
+};
+
+}  // namespace
+
 ListBox::ListBox(QWidget* parent, Rect r) : QListWidget(parent) {
     setGeometry(r.left, r.top, r.width, r.height);
+    setItemDelegate(new RowHeight(kListItemHeight, this));
+    // Every row is as high as the next; an item wider than the box is cut off at its edge.
     setUniformItemSizes(true);
+    setTextElideMode(Qt::ElideNone);
 }
 
-void ListBox::add_item(std::string_view item) {
-    auto* row = new QListWidgetItem(to_qt(item));
-    row->setSizeHint(QSize(fontMetrics().horizontalAdvance(row->text()) + 4, kListItemHeight));
-    addItem(row);
-}
+void ListBox::add_item(std::string_view item) { add_items({Text(item)}); }
 
 void ListBox::add_items(const std::vector<Text>& items) {
     QStringList rows;
     rows.reserve(static_cast<qsizetype>(items.size()));
     for (const Text& item : items) rows.push_back(to_qt(item));
-    // Each row as wide as add_item makes it.  Unshaped text is as wide as its characters'
-    // advances added up, so each character is measured once instead of every row as a whole.
-    const QFontMetricsF metrics(font());
-    std::unordered_map<char16_t, qreal> advances;
-    std::vector<int> widths;
-    widths.reserve(items.size());
-    for (const QString& row : rows) {
-        qreal width = 0;
-        for (const QChar c : row) {
-            const auto [at, added] = advances.try_emplace(c.unicode(), 0);
-            if (added) at->second = metrics.horizontalAdvance(c);
-            width += at->second;
-        }
-        widths.push_back(qRound(width) + 4);
-    }
-    const int first = count();
     addItems(rows);
-    for (std::size_t i = 0; i < widths.size(); ++i)
-        item(first + static_cast<int>(i))->setSizeHint(QSize(widths[i], kListItemHeight));
 }
 
 std::vector<Text> ListBox::items() const {
