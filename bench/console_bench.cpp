@@ -16,6 +16,8 @@ protected:
     int_type overflow(int_type c) override { return traits_type::not_eof(c); }
 };
 
+// The recursions run on a thread of their own, so the benchmarks measure wall-clock time.
+
 // The console for a benchmark: nothing to read, and output to a null stream.
 struct NullConsole {
     NullSink sink;
@@ -37,7 +39,7 @@ void HarmtailMillionth(benchmark::State& state) {
         });
     }
 }
-BENCHMARK(HarmtailMillionth)->Unit(benchmark::kMillisecond);
+BENCHMARK(HarmtailMillionth)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // nestroot with x = 2 and n = 1,000,000: a million trace lines of two fields each.
 void NestrootMillion(benchmark::State& state) {
@@ -49,7 +51,7 @@ void NestrootMillion(benchmark::State& state) {
         });
     }
 }
-BENCHMARK(NestrootMillion)->Unit(benchmark::kMillisecond);
+BENCHMARK(NestrootMillion)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One 23-character field, the bulk of nestroot's work.
 void RealField(benchmark::State& state) {
