@@ -8,7 +8,6 @@
 
 namespace {
 
-using rtl::testing::ConsoleCase;
 using rtl::testing::expect_runs;
 
 const std::string kProgram = PROGRAM_PATH;
