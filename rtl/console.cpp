@@ -50,43 +50,6 @@ constexpr int kEndOfFileCharacter = 26;
 constexpr std::size_t kLongestInteger = 32;
 constexpr std::size_t kLongestReal = 64;
 
-// Removes the run of decimal digits at the front of s and returns it.
-std::string_view take_digits(std::string_view& s) {
-    const std::size_t n = std::min(s.find_first_not_of("0123456789"), s.size());
-    const std::string_view digits = s.substr(0, n);
-    s.remove_prefix(n);
-    return digits;
-}
-
-// The console's real syntax, converted in extended precision; nothing when the run does not
-// match it or its value lies beyond the extended range.  Unlike the form programs' text, the
-// separator is always "." and an exponent needs a digit.
-std::optional<Extended> parse_real(std::string_view s) {
-    DecimalParts number;
-    if (s.starts_with('+') || s.starts_with('-')) {
-        number.negative = s[0] == '-';
-        s.remove_prefix(1);
-    }
-    number.integer_digits = take_digits(s);
-    const bool point = s.starts_with('.');
-    if (point) {
-        s.remove_prefix(1);
-        number.fraction_digits = take_digits(s);
-    }
-    if (number.integer_digits.empty() && !point) return std::nullopt;
-    if (s.starts_with('E') || s.starts_with('e')) {
-        s.remove_prefix(1);
-        if (s.starts_with('+') || s.starts_with('-')) {
-            number.negative_exponent = s[0] == '-';
-            s.remove_prefix(1);
-        }
-        number.exponent_digits = take_digits(s);
-        if (number.exponent_digits.empty()) return std::nullopt;
-    }
-    if (!s.empty()) return std::nullopt;
-    return decimal_to_extended(number);
-}
-
 }  // namespace
 
 int ConsoleReader::peek() {
@@ -131,7 +94,9 @@ Integer ConsoleReader::read_integer() {
 Real ConsoleReader::read_real() {
     const Text run = read_run(kLongestReal);
     if (run.empty()) return 0;
-    const std::optional<Extended> value = parse_real(run);
+    // Unlike the form programs' text, the separator is always "." and an exponent needs a
+    // digit.
+    const std::optional<Extended> value = decimal_to_extended(run, ".", false);
     if (!value) throw EInOutError();
     return store(*value);
 }

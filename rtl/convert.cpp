@@ -58,6 +58,16 @@ bool parse_integer(std::string_view s, Integer& value) {
 
 Text separator = ".";
 
+// A decimal number taken apart: each run holds the digits 0 to 9 only, and any of them may
+// be empty (an empty exponent is 0).
+struct DecimalParts {
+    bool negative = false;
+    std::string_view integer_digits;
+    std::string_view fraction_digits;
+    bool negative_exponent = false;
+    std::string_view exponent_digits;
+};
+
 // Removes the run of decimal digits at the front of s and returns it.
 std::string_view take_digits(std::string_view& s) {
     const std::size_t n = std::min(s.find_first_not_of("0123456789"), s.size());
@@ -78,6 +88,32 @@ long long leading_power(const DecimalParts& number) {
     if (first != std::string_view::npos)
         return exponent + static_cast<long long>(number.integer_digits.size() - first - 1);
     return exponent - static_cast<long long>(number.fraction_digits.find_first_not_of('0') + 1);
+}
+
+// The number rounded once to the nearest Extended.
+std::optional<Extended> value_of(const DecimalParts& number) {
+    // std::from_chars rounds the exact decimal value correctly and, unlike strtold, never
+    // looks at the C library's locale, which a Qt application sets from the user's.  It
+    // wants at least one digit before an exponent and no "+", hence the text is rebuilt.
+    Text digits;
+    digits.reserve(number.integer_digits.size() + number.fraction_digits.size() +
+                   number.exponent_digits.size() + 4);
+    digits += number.integer_digits.empty() ? "0" : number.integer_digits;
+    (digits += '.') += number.fraction_digits;
+    if (!number.exponent_digits.empty()) {
+        digits += number.negative_exponent ? "e-" : "e";
+        digits += number.exponent_digits;
+    }
+    Extended magnitude = 0;
+    const char* end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, magnitude);
+    if (error == std::errc::result_out_of_range) {
+        if (leading_power(number) > 0) return std::nullopt;
+        magnitude = 0;
+    } else if (error != std::errc() || stop != end) {
+        return std::nullopt;  // not digits as promised
+    }
+    return number.negative ? -magnitude : magnitude;
 }
 
 }  // namespace
@@ -123,13 +159,16 @@ Text real_to_text(double value) {
 }
 
 Extended text_to_real(std::string_view text) {
-    const auto invalid = [text] {
-        return EConvertError("'" + Text(text) + "' is not a valid floating point value");
-    };
     std::string_view s = text;
     s.remove_prefix(std::min(s.find_first_not_of(' '), s.size()));
     s.remove_suffix(s.size() - std::min(s.find_last_not_of(' ') + 1, s.size()));
+    const std::optional<Extended> value = decimal_to_extended(s, separator, true);
+    if (!value) throw EConvertError("'" + Text(text) + "' is not a valid floating point value");
+    return *value;
+}
 
+std::optional<Extended> decimal_to_extended(std::string_view s, std::string_view separator,
+                                            bool bare_exponent) {
     DecimalParts number;
     if (s.starts_with('+') || s.starts_with('-')) {
         number.negative = s[0] == '-';
@@ -141,7 +180,7 @@ Extended text_to_real(std::string_view text) {
         s.remove_prefix(separator.size());
         number.fraction_digits = take_digits(s);
     }
-    if (number.integer_digits.empty() && !has_separator) throw invalid();
+    if (number.integer_digits.empty() && !has_separator) return std::nullopt;
     if (s.starts_with('E') || s.starts_with('e')) {
         s.remove_prefix(1);
         if (s.starts_with('+') || s.starts_with('-')) {
@@ -149,37 +188,10 @@ Extended text_to_real(std::string_view text) {
             s.remove_prefix(1);
         }
         number.exponent_digits = take_digits(s);
+        if (number.exponent_digits.empty() && !bare_exponent) return std::nullopt;
     }
-    if (!s.empty()) throw invalid();
-
-    const std::optional<Extended> value = decimal_to_extended(number);
-    if (!value) throw invalid();
-    return *value;
-}
-
-std::optional<Extended> decimal_to_extended(const DecimalParts& number) {
-    // std::from_chars rounds the exact decimal value correctly and, unlike strtold, never
-    // looks at the C library's locale, which a Qt application sets from the user's.  It
-    // wants at least one digit before an exponent and no "+", hence the text is rebuilt.
-    Text digits;
-    digits.reserve(number.integer_digits.size() + number.fraction_digits.size() +
-                   number.exponent_digits.size() + 4);
-    digits += number.integer_digits.empty() ? "0" : number.integer_digits;
-    (digits += '.') += number.fraction_digits;
-    if (!number.exponent_digits.empty()) {
-        digits += number.negative_exponent ? "e-" : "e";
-        digits += number.exponent_digits;
-    }
-    Extended magnitude = 0;
-    const char* end = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), end, magnitude);
-    if (error == std::errc::result_out_of_range) {
-        if (leading_power(number) > 0) return std::nullopt;
-        magnitude = 0;
-    } else if (error != std::errc() || stop != end) {
-        return std::nullopt;  // not digits as promised
-    }
-    return number.negative ? -magnitude : magnitude;
+    if (!s.empty()) return std::nullopt;
+    return value_of(number);
 }
 
 const Text& decimal_separator() { return separator; }

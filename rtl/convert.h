@@ -31,20 +31,15 @@ Text real_to_text(double value);
 // "'<text>' is not a valid floating point value".
 Extended text_to_real(std::string_view text);
 
-// A decimal number taken apart by a reader that has checked its own syntax.  Each run holds
-// the digits 0 to 9 only, and any of them may be empty (an empty exponent is 0).
-struct DecimalParts {
-    bool negative = false;
-    std::string_view integer_digits;
-    std::string_view fraction_digits;
-    bool negative_exponent = false;
-    std::string_view exponent_digits;
-};
-
-// The number rounded once to the nearest Extended, whatever the C library's locale says;
-// nothing when its magnitude lies beyond the Extended range.  A magnitude too small for an
-// Extended gives zero, as any underflow does.
-std::optional<Extended> decimal_to_extended(const DecimalParts& number);
+// The decimal syntax that every real reader shares: an optional "+" or "-", digits,
+// optionally the separator and more digits (a digit or the separator must be there), and
+// optionally "E" or "e" with an optional sign and digits, which may be missing only where
+// `bare_exponent` allows it.  The value is rounded once to the nearest Extended, whatever
+// the C library's locale says; nothing when the text does not match or its magnitude lies
+// beyond the Extended range.  A magnitude too small for an Extended gives zero, as any
+// underflow does.
+std::optional<Extended> decimal_to_extended(std::string_view text, std::string_view separator,
+                                            bool bare_exponent);
 
 // The regional decimal separator: one character, "." until someone sets it.  The form layer
 // takes it from the user's locale at start-up and again when the locale changes.
