@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "UnitPP.h"
 #include "Unit1.h"
 #include "forms/testing.h"
