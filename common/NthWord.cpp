@@ -1,12 +1,10 @@
 #include "NthWord.h"
 
 Text WordWalk::next() {
-    if (at_last_) return last_;
-    const std::size_t blank = line_.find(' ', start_);
+    const std::size_t blank = at_last_ ? Text::npos : line_.find(' ', start_);
     if (blank == Text::npos) {
         at_last_ = true;
-        last_ = line_.substr(start_);
-        return last_;
+        return line_.substr(start_);
     }
     Text word = line_.substr(start_, blank - start_);
     start_ = blank + 1;

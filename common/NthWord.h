@@ -26,6 +26,5 @@ public:
 private:
     Text line_;
     std::size_t start_ = 0;  // where the next word begins
-    bool at_last_ = false;
-    Text last_;
+    bool at_last_ = false;   // no blank follows start_
 };

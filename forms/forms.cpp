@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
-#include <QStyledItemDelegate>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPalette>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -24,11 +24,6 @@
 namespace forms {
 
 namespace {
-
-// The window frame that the outer size of a form includes: a 4-pixel border on every side
-// and a 19-pixel caption bar above the client area.
-constexpr int kFrameBorder = 4;
-constexpr int kCaptionHeight = 19;
 
 constexpr int kFontPixels = 11;
 // The substitute font drawn at 92% of its width: then no caption is wider than the original
@@ -78,10 +73,8 @@ ErrorBox& error_box() {
 }
 
 Text program_title() {
-    if (Application* app = Application::instance()) return app->title();
-    const QStringList arguments =
-        QCoreApplication::instance() ? QCoreApplication::arguments() : QStringList{};
-    return rtl::application_title(arguments.isEmpty() ? Text{} : from_qt(arguments.first()));
+    const Application* app = Application::instance();
+    return app ? app->title() : Text{};
 }
 
 // The form that was last activated: a form's activation handler runs when the program's
@@ -104,12 +97,8 @@ void guarded(const std::function<void()>& handler) {
     try {
         handler();
         return;
-    } catch (const rtl::Exception& e) {
-        message = e.message();
-    } catch (const std::bad_alloc&) {
-        message = rtl::EOutOfMemory().message();
-    } catch (const std::exception& e) {
-        message = e.what();
+    } catch (...) {
+        message = rtl::current_failure().message;
     }
     error_box()(program_title(), rtl::error_box_text(message));
 }

@@ -43,6 +43,11 @@ struct Point {
 
 class Form;
 
+// The window frame that a form's outer size includes: a 4-pixel border on every side and a
+// 19-pixel caption bar above the client area.
+inline constexpr int kFrameBorder = 4;
+inline constexpr int kCaptionHeight = 19;
+
 // ---- the guard and the error box -------------------------------------------------------
 
 // Runs the handler; an exception from it ends it there and shows the error box.

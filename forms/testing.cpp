@@ -32,16 +32,17 @@ void ensure_application() {
     (void)application;
 }
 
-// The window frame around the client area, as a form's outer size counts it: a 4-pixel
-// border and a 19-pixel caption bar in the classic colours.
+// The window frame around the client area, as a form's outer size counts it, in the
+// classic colours.
 QImage framed(QWidget* form) {
-    constexpr int border = 4, caption = 19;
+    constexpr int border = kFrameBorder, caption = kCaptionHeight;
     const QPixmap client = form->grab();
     const int width = client.width() + 2 * border;
     const int height = client.height() + 2 * border + caption;
     QImage picture(width, height, QImage::Format_RGB32);
     QPainter p(&picture);
-    p.fillRect(picture.rect(), QColor(240, 240, 240));
+    const QColor button_face = form->palette().color(QPalette::Window);
+    p.fillRect(picture.rect(), button_face);
     p.setPen(QColor(255, 255, 255));
     p.drawLine(1, 1, width - 3, 1);
     p.drawLine(1, 1, 1, height - 3);
@@ -65,7 +66,7 @@ QImage framed(QWidget* form) {
                form->windowTitle());
     // The close button.
     const QRect close(bar.right() - 17, bar.top() + 2, 16, 14);
-    p.fillRect(close, QColor(240, 240, 240));
+    p.fillRect(close, button_face);
     p.setPen(Qt::white);
     p.drawLine(close.topLeft(), close.topRight());
     p.drawLine(close.topLeft(), close.bottomLeft());

@@ -283,15 +283,9 @@ int run_console(int argc, char** argv, void (*main_block)()) {
 
     try {
         run_on_deep_stack(main_block);
-    } catch (const Exception& e) {
-        report_uncaught(e.class_name(), e.message());
-        return 1;
-    } catch (const std::bad_alloc&) {
-        const EOutOfMemory e;
-        report_uncaught(e.class_name(), e.message());
-        return 1;
-    } catch (const std::exception& e) {
-        report_uncaught("Exception", e.what());
+    } catch (...) {
+        const Failure failure = current_failure();
+        report_uncaught(failure.class_name, failure.message);
         return 1;
     }
     console_output().flush();

@@ -37,4 +37,14 @@ RTL_EXCEPTION(EOutOfMemory, "Out of memory")
 
 #undef RTL_EXCEPTION
 
+// What the error reports say of the exception being handled: ours with their class names
+// and messages, the C++ library's lack of memory as EOutOfMemory, any other standard
+// exception under the plain class name "Exception".  Call it inside a catch (...); an
+// exception of any other kind is thrown on.
+struct Failure {
+    std::string_view class_name;
+    std::string message;
+};
+Failure current_failure();
+
 }  // namespace rtl
