@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -112,6 +113,8 @@ void set_error_box(ErrorBox box) {
 Label::Label(QWidget* parent, Point at, std::string_view caption) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setFocusPolicy(Qt::NoFocus);
+    // A caption that outgrows its room covers what lies under it instead of mixing with it.
+    setAutoFillBackground(true);
     move(at.left, at.top);
     set_caption(caption);
 }
@@ -119,6 +122,15 @@ Label::Label(QWidget* parent, Point at, std::string_view caption) : QLabel(paren
 void Label::set_caption(std::string_view caption) {
     setText(to_qt(caption));
     adjustSize();  // keeps the left and top edge
+    describe(buddy());
+}
+
+// Not every kind of control takes its name from its buddy (item views do not), so the
+// label also gives its caption as the control's name.
+void Label::describe(QWidget* control) {
+    if (!control) return;
+    setBuddy(control);
+    control->setAccessibleName(text());
 }
 
 Text Label::caption() const { return from_qt(text()); }
@@ -142,14 +154,44 @@ Button::Button(QWidget* parent, Rect r, std::string_view caption)
     setAutoDefault(false);
 }
 
+void Button::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !event->isAutoRepeat() &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
 RadioButton::RadioButton(QWidget* parent, Rect r, std::string_view caption)
     : QRadioButton(to_qt(caption), parent) {
     setGeometry(r.left, r.top, r.width, r.height);
 }
 
+namespace {
+
+// A set of exclusive radio buttons is one tab stop: the selected button, else the one that
+// had the focus last, at first the first one.  The arrow keys move between them.
+void one_tab_stop(const std::vector<QRadioButton*>& set) {
+    auto stop_at = [set](QRadioButton* stop) {
+        for (QRadioButton* b : set)
+            b->setFocusPolicy(b == stop ? Qt::StrongFocus
+                                        : Qt::FocusPolicy(Qt::StrongFocus & ~Qt::TabFocus));
+    };
+    if (set.empty()) return;
+    stop_at(set.front());
+    for (QRadioButton* b : set)
+        QObject::connect(b, &QAbstractButton::toggled, b, [stop_at, b](bool on) {
+            if (on) stop_at(b);
+        });
+}
+
+}  // namespace
+
 RadioGroup::RadioGroup(QWidget* parent, Rect r, std::string_view caption,
                        std::initializer_list<std::string_view> items)
-    : QGroupBox(to_qt(caption), parent) {
+    : QGroupBox(to_qt(caption), parent), exclusive_(new QButtonGroup(this)) {
     setGeometry(r.left, r.top, r.width, r.height);
     // One column; every item gets an equal share of the height, its button centred in it.
     auto* column = new QVBoxLayout(this);
@@ -159,8 +201,10 @@ RadioGroup::RadioGroup(QWidget* parent, Rect r, std::string_view caption,
         auto* item = new QRadioButton(to_qt(caption_of_item), this);
         item->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
         column->addWidget(item);
+        exclusive_->addButton(item);
         items_.push_back(item);
     }
+    one_tab_stop(items_);
 }
 
 int RadioGroup::item_index() const {
@@ -175,12 +219,10 @@ void RadioGroup::set_item_index(int index) {
         chosen->setChecked(true);
         return;
     }
-    for (QRadioButton* each : items_) {
-        // An exclusive button refuses to be unchecked on its own.
-        each->setAutoExclusive(false);
-        each->setChecked(false);
-        each->setAutoExclusive(true);
-    }
+    // An exclusive group refuses to leave all its buttons unchecked.
+    exclusive_->setExclusive(false);
+    for (QRadioButton* each : items_) each->setChecked(false);
+    exclusive_->setExclusive(true);
 }
 
 QRadioButton* RadioGroup::item(int index) const {
@@ -268,6 +310,7 @@ StringGrid::StringGrid(QWidget* parent, Rect r, int col_count, int row_count,
     setGeometry(r.left, r.top, r.width, r.height);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setTabKeyNavigation(false);  // the arrow keys move between cells, Tab leaves the grid
     setCornerButtonEnabled(false);
     for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
         header->setSectionsClickable(false);
@@ -345,10 +388,13 @@ bool Form::is_main_form() const {
     return app && app->main_form() == this;
 }
 
-Label* Form::label(Point at, std::string_view caption) { return new Label(this, at, caption); }
+Label* Form::label(Point at, std::string_view caption) {
+    labels_.push_back(new Label(this, at, caption));
+    return labels_.back();
+}
 
 Label* Form::label(Point at, std::string_view caption, int pixel_height) {
-    Label* l = new Label(this, at, {});
+    Label* l = label(at, {});
     QFont own = font();
     own.setPixelSize(pixel_height);
     l->setFont(own);
@@ -356,28 +402,16 @@ Label* Form::label(Point at, std::string_view caption, int pixel_height) {
     return l;
 }
 
-Edit* Form::edit(Rect r, int tab) {
-    Edit* e = new Edit(this, r);
-    in_tab_order(e, tab);
-    return e;
-}
+Edit* Form::edit(Rect r, int tab) { return static_cast<Edit*>(input(new Edit(this, r), tab)); }
 
-Memo* Form::memo(Rect r, int tab) {
-    Memo* m = new Memo(this, r);
-    in_tab_order(m, tab);
-    return m;
-}
+Memo* Form::memo(Rect r, int tab) { return static_cast<Memo*>(input(new Memo(this, r), tab)); }
 
 ListBox* Form::list_box(Rect r, int tab) {
-    ListBox* l = new ListBox(this, r);
-    in_tab_order(l, tab);
-    return l;
+    return static_cast<ListBox*>(input(new ListBox(this, r), tab));
 }
 
 ComboBox* Form::combo_box(Rect r, std::initializer_list<std::string_view> items, int tab) {
-    ComboBox* c = new ComboBox(this, r, items);
-    in_tab_order(c, tab);
-    return c;
+    return static_cast<ComboBox*>(input(new ComboBox(this, r, items), tab));
 }
 
 RadioButton* Form::radio_button(Rect r, std::string_view caption, int tab) {
@@ -395,17 +429,23 @@ RadioGroup* Form::radio_group(Rect r, std::string_view caption,
 
 StringGrid* Form::string_grid(Rect r, int col_count, int row_count,
                               std::initializer_list<int> col_widths, int tab) {
-    StringGrid* g = new StringGrid(this, r, col_count, row_count, col_widths);
-    in_tab_order(g, tab);
-    return g;
+    return static_cast<StringGrid*>(
+        input(new StringGrid(this, r, col_count, row_count, col_widths), tab));
 }
 
 void Form::in_tab_order(QWidget* control, int tab) { tab_order_.emplace_back(tab, control); }
+
+QWidget* Form::input(QWidget* control, int tab) {
+    in_tab_order(control, tab);
+    inputs_.push_back(control);
+    return control;
+}
 
 void Form::finish_description() {
     std::stable_sort(tab_order_.begin(), tab_order_.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<QWidget*> chain;
+    std::vector<QRadioButton*> radio_buttons;
     for (const auto& [tab, control] : tab_order_) {
         if (auto* group = dynamic_cast<RadioGroup*>(control)) {
             // The group itself takes no focus: its items stand in its place.
@@ -413,8 +453,59 @@ void Form::finish_description() {
         } else {
             chain.push_back(control);
         }
+        if (auto* radio_button = dynamic_cast<RadioButton*>(control))
+            radio_buttons.push_back(radio_button);
     }
     for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+    one_tab_stop(radio_buttons);
+
+    name_inputs_by_labels();
+    // Labels lie beneath every other control, the later ones above the earlier.
+    for (auto l = labels_.rbegin(); l != labels_.rend(); ++l) (*l)->lower();
+}
+
+namespace {
+
+bool overlap(int begin1, int end1, int begin2, int end2) {
+    return begin1 < end2 && begin2 < end1;
+}
+
+bool side_by_side(const QRect& a, const QRect& b) {
+    return overlap(a.top(), a.bottom() + 1, b.top(), b.bottom() + 1);
+}
+
+bool one_above_other(const QRect& a, const QRect& b) {
+    return overlap(a.left(), a.right() + 1, b.left(), b.right() + 1);
+}
+
+}  // namespace
+
+// An input is named by the label that describes it: the nearest label on its line to its
+// left, else the nearest label above it, over its width; no other control lies in between.
+// The name follows the label's caption.
+void Form::name_inputs_by_labels() {
+    for (QWidget* input : inputs_) {
+        const QRect box = input->geometry();
+        Label* beside = nullptr;
+        Label* above = nullptr;
+        for (Label* l : labels_) {
+            const QRect at = l->geometry();
+            if (side_by_side(at, box) && at.left() < box.left()) {
+                if (!beside || at.left() > beside->x()) beside = l;
+            } else if (one_above_other(at, box) && at.bottom() < box.top()) {
+                if (!above || at.top() > above->y()) above = l;
+            }
+        }
+        auto clear = [&](const QRect& gap) {
+            for (const auto& [tab, other] : tab_order_)
+                if (other != input && gap.intersects(other->geometry())) return false;
+            return true;
+        };
+        if (beside && clear({QPoint(beside->x(), box.top()), QPoint(box.left() - 1, box.bottom())}))
+            beside->describe(input);
+        else if (above && clear({QPoint(box.left(), above->y()), QPoint(box.right(), box.top() - 1)}))
+            above->describe(input);
+    }
 }
 
 void Form::closeEvent(QCloseEvent* event) {

@@ -10,6 +10,7 @@
 // the caption is the control's place in the tab order.  Every handler runs through one
 // guard: an exception ends the handler where it was raised, the error box shows its message
 // and the program goes on.
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -66,6 +67,9 @@ public:
     // Replaces the caption; the label sizes itself to it, growing from its left edge.
     void set_caption(std::string_view caption);
     Text caption() const;
+    // Names the control for assistive technology by this label's caption, now and after
+    // every change of the caption.
+    void describe(QWidget* control);
 };
 
 class Edit : public QLineEdit {
@@ -76,9 +80,12 @@ public:
     void clear_text() { set_text({}); }
 };
 
+// Enter clicks a focused button as Space does.
 class Button : public QPushButton {
 public:
     Button(QWidget* parent, Rect r, std::string_view caption);
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class RadioButton : public QRadioButton {
@@ -96,6 +103,7 @@ public:
     QRadioButton* item(int index) const;
 private:
     std::vector<QRadioButton*> items_;
+    QButtonGroup* exclusive_;  // the items exclude one another, not the form's own buttons
 };
 
 class ComboBox : public QComboBox {
@@ -185,10 +193,16 @@ protected:
 
 private:
     void in_tab_order(QWidget* control, int tab);
+    QWidget* input(QWidget* control, int tab);  // in the tab order, named by its label
     friend class Application;
-    void finish_description();  // applies the tab order once the constructor has run
+    // Applies the tab order, names the inputs after their labels and puts the labels
+    // beneath the other controls, once the constructor has run.
+    void finish_description();
+    void name_inputs_by_labels();
 
     std::vector<std::pair<int, QWidget*>> tab_order_;
+    std::vector<Label*> labels_;
+    std::vector<QWidget*> inputs_;
     std::function<void()> activate_;
 };
 

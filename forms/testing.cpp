@@ -1,6 +1,8 @@
 #include "forms/testing.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QDir>
 #include <QImage>
 #include <QLayout>
@@ -120,6 +122,46 @@ void FormTest::type_into(QLineEdit* edit, std::string_view text) {
 
 void FormTest::type_into(QComboBox* combo, std::string_view text) {
     type_into(combo->lineEdit(), text);
+}
+
+void FormTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target) return;
+    QKeyEvent down(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(target, &down);
+    if (QWidget* now = QApplication::focusWidget()) target = now;
+    QKeyEvent up(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(target, &up);
+    process_events();
+}
+
+QWidget* FormTest::focused_control() {
+    QWidget* w = QApplication::focusWidget();
+    if (w && qobject_cast<QComboBox*>(w->parentWidget())) return w->parentWidget();
+    return w;
+}
+
+std::vector<QWidget*> FormTest::tab_walk(QWidget* from, bool backwards) {
+    from->setFocus(Qt::TabFocusReason);
+    process_events();
+    std::vector<QWidget*> reached;
+    do {
+        if (backwards)
+            press(Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            press(Qt::Key_Tab);
+        reached.push_back(focused_control());
+    } while (reached.back() != from && reached.size() < 40);
+    return reached;
+}
+
+std::vector<Text> FormTest::accessible_names(const std::vector<QWidget*>& controls) {
+    std::vector<Text> names;
+    for (QWidget* control : controls) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+        names.push_back(face ? from_qt(face->text(QAccessible::Name)) : Text{});
+    }
+    return names;
 }
 
 QImage FormTest::save_picture(QWidget* form, const std::string& name) {

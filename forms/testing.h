@@ -55,6 +55,15 @@ protected:
     static void click(QAbstractButton* button);
     static void type_into(QLineEdit* edit, std::string_view text);
     static void type_into(QComboBox* combo, std::string_view text);
+    // A key pressed and released on the control that has the focus.
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The control that has the focus: the edit box of a combo box counts as the combo box.
+    static QWidget* focused_control();
+    // Puts the focus on the control, then presses Tab (or Shift+Tab) until the focus comes
+    // back to it, at most 40 times; returns the control focused after each press.
+    static std::vector<QWidget*> tab_walk(QWidget* from, bool backwards = false);
+    // What a screen reader announces as each control's name.
+    static std::vector<Text> accessible_names(const std::vector<QWidget*>& controls);
 
     // The error boxes shown since the test began, in order.
     const std::vector<RecordedBox>& error_boxes() const { return boxes_; }

@@ -1,8 +1,5 @@
 #include "Unit1.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-
 #include <string>
 #include <vector>
 
@@ -43,16 +40,11 @@ TEST_F(Arraypeak, StartsEmptyWithTheCaptionsOfTheForm) {
     EXPECT_EQ(Form1->Edit2->text(), "");
 }
 
-TEST_F(Arraypeak, TabRunsFromTheCountOverTheButtonsToTheLine) {
-    Form1->Edit1->setFocus();
-    std::vector<QWidget*> order{QApplication::focusWidget()};
-    for (int k = 0; k < 4; ++k) {
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QApplication::sendEvent(QApplication::focusWidget(), &tab);
-        order.push_back(QApplication::focusWidget());
-    }
-    EXPECT_EQ(order, (std::vector<QWidget*>{Form1->Edit1, Form1->Button1, Form1->Button2,
-                                            Form1->Edit2, Form1->Edit1}));
+TEST_F(Arraypeak, TabRunsFromTheCountOverTheButtonsToTheLineAndInputsAreNamed) {
+    const auto f = Form1;
+    EXPECT_EQ(tab_walk(f->Edit1),
+              (std::vector<QWidget*>{f->Button1, f->Button2, f->Edit2, f->Edit1}));
+    EXPECT_EQ(accessible_names({f->Edit1, f->Edit2}), (std::vector<std::string>{"n=", "Массив"}));
 }
 
 TEST_F(Arraypeak, ReportsTheFirstLargestElementAndItsPosition) {

@@ -281,4 +281,23 @@ TEST_F(Arraytools, Picture) {
     EXPECT_EQ(form2.size(), QSize(412, 246));
 }
 
+TEST_F(Arraytools, KeyboardWalksTheTabOrderAndInputsAreNamedByTheirLabels) {
+    const auto f = Form1;
+    EXPECT_EQ(tab_walk(f->Edit1),
+              (std::vector<QWidget*>{f->Edit2, f->Button1, f->Button2, f->Button3, f->Button4,
+                                     f->Button5, f->Edit3, f->Button6, f->Button7, f->Button8,
+                                     f->Edit1}));
+    EXPECT_EQ(accessible_names({f->Edit1, f->Edit2, f->Edit3}),
+              (std::vector<std::string>{"n=", "Массив->", "K="}));
+
+    const auto g = Form2;
+    g->show_form();
+    process_events();
+    EXPECT_EQ(tab_walk(g->ListBox1), (std::vector<QWidget*>{g->Edit1, g->Edit2, g->Edit3,
+                                                           g->ListBox2, g->ListBox3, g->ListBox1}));
+    EXPECT_EQ(accessible_names({g->ListBox1, g->Edit1, g->Edit2, g->Edit3, g->ListBox2, g->ListBox3}),
+              (std::vector<std::string>{"Введенный массив", "Сумма=", "max=", "встречается",
+                                        "Массив  кратных элементов", "Массив по возрастанию"}));
+}
+
 }  // namespace

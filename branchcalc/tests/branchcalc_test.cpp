@@ -146,4 +146,10 @@ TEST_F(Branchcalc, Picture) {
     EXPECT_EQ(picture.size(), QSize(323, 148));
 }
 
+TEST_F(Branchcalc, KeyboardWalksTheTabOrderAndTheInputIsNamedByItsLabel) {
+    const auto f = Form1;
+    EXPECT_EQ(tab_walk(f->Edit1), (std::vector<QWidget*>{f->Button1, f->Button2, f->Edit1}));
+    EXPECT_EQ(accessible_names({f->Edit1}), std::vector<std::string>{"x="});
+}
+
 }  // namespace

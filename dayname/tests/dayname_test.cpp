@@ -75,4 +75,20 @@ TEST_F(Dayname, Picture) {
     save_picture(Form1, "dayname-Form1");
 }
 
+TEST_F(Dayname, KeyboardWalksTheTabOrderAndInputsAreNamedByTheirLabels) {
+    const auto f = Form1;
+    // The radio group is one tab stop: its first item while none is chosen, else the chosen.
+    EXPECT_EQ(tab_walk(f->Edit1), (std::vector<QWidget*>{f->Edit2, f->Button1,
+                                                         f->RadioGroup1->item(0), f->Button2,
+                                                         f->Edit1}));
+    f->RadioGroup1->item(0)->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    EXPECT_EQ(f->RadioGroup1->item_index(), 2);
+    EXPECT_EQ(tab_walk(f->Button1).front(), f->RadioGroup1->item(2));
+    EXPECT_EQ(accessible_names({f->Edit1, f->Edit2}),
+              (std::vector<std::string>{"Номер дня ", "Название дня"}));
+}
+
 }  // namespace

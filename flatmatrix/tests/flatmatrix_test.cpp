@@ -223,4 +223,18 @@ TEST_F(Flatmatrix, Picture) {
     EXPECT_FALSE(picture.isNull());
 }
 
+TEST_F(Flatmatrix, KeyboardWalksTheTabOrderAndInputsAreNamedByTheirLabels) {
+    const auto f = Form1;
+    EXPECT_EQ(tab_walk(f->Edit1),
+              (std::vector<QWidget*>{f->Edit2, f->Edit3, f->StringGrid1, f->Button1, f->Button2,
+                                     f->Button3, f->Button4, f->Edit4, f->Edit5, f->Edit1}));
+    EXPECT_EQ(tab_walk(f->StringGrid1, /*backwards=*/true),
+              (std::vector<QWidget*>{f->Edit3, f->Edit2, f->Edit1, f->Edit5, f->Edit4, f->Button4,
+                                     f->Button3, f->Button2, f->Button1, f->StringGrid1}));
+    EXPECT_EQ(accessible_names({f->Edit1, f->Edit2, f->Edit3, f->StringGrid1, f->Edit4, f->Edit5}),
+              (std::vector<std::string>{"m=", "n=", "Элементы матрицы вводятся по строкам из Edit3",
+                                        "Введенная матрица", "Преобразование матрицы в вектор-->",
+                                        "Элементы матрицы,расположенные между  min и max-->"}));
+}
+
 }  // namespace

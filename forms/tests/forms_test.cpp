@@ -176,6 +176,8 @@ TEST_F(FormsTest, RadioButtonsAreExclusiveAndNoneIsSelectedAtStart) {
     // The group's items have a parent of their own: choosing one leaves the form's buttons.
     click(Form1->RadioGroup1->item(3));
     EXPECT_TRUE(Form1->RadioButton2->checked());
+    click(Form1->RadioButton1);
+    EXPECT_EQ(Form1->RadioGroup1->item_index(), 3);
 }
 
 TEST_F(FormsTest, RadioGroupStartsWithoutSelectionThenTracksTheChosenItem) {
@@ -349,20 +351,61 @@ TEST_F(FormsTest, ActivationHandlerRunsWhenTheFormBecomesTheActiveForm) {
     EXPECT_EQ(Form1->activations, 2);
 }
 
-TEST_F(FormsTest, TabOrderFollowsTheTabNumbers) {
-    std::vector<QWidget*> expected = {Form1->Edit2,        Form1->Edit1,        Form1->Button1,
-                                      Form1->Button2,      Form1->RadioButton2, Form1->RadioButton1};
-    for (int i = 0; i < 7; ++i) expected.push_back(Form1->RadioGroup1->item(i));
-    expected.insert(expected.end(), {Form1->ComboBox1, Form1->Memo1, Form1->ListBox1,
-                                     Form1->StringGrid1});
-    std::vector<QWidget*> chain;
-    QWidget* w = Form1->Edit2;
-    do {
-        if (std::find(expected.begin(), expected.end(), w) != expected.end()) chain.push_back(w);
-        w = w->nextInFocusChain();
-    } while (w != Form1->Edit2 && chain.size() < expected.size());
-    EXPECT_EQ(chain, expected);
+TEST_F(FormsTest, TabAndShiftTabWalkTheTabNumbersAndWrap) {
+    Form1->show_form();
+    process_events();
+    Form1->RadioGroup1->set_item_index(2);
+    const std::vector<QWidget*> forwards = {
+        Form1->Edit1,       Form1->Button1,  Form1->Button2,   Form1->RadioButton2,
+        Form1->RadioGroup1->item(2), Form1->ComboBox1, Form1->Memo1, Form1->ListBox1,
+        Form1->StringGrid1, Form1->Edit2};
+    EXPECT_EQ(tab_walk(Form1->Edit2), forwards);
+    const std::vector<QWidget*> backwards = {
+        Form1->ListBox1, Form1->Memo1, Form1->ComboBox1, Form1->RadioGroup1->item(2),
+        Form1->RadioButton2, Form1->Button2, Form1->Button1, Form1->Edit1, Form1->Edit2,
+        Form1->StringGrid1};
+    EXPECT_EQ(tab_walk(Form1->StringGrid1, /*backwards=*/true), backwards);
     EXPECT_EQ(Form1->Label1->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(FormsTest, ArrowKeysMoveBetweenRadioItemsAndGridCells) {
+    Form1->RadioGroup1->item(2)->setFocus(Qt::TabFocusReason);
+    Form1->RadioGroup1->set_item_index(2);
+    press(Qt::Key_Down);
+    EXPECT_EQ(focused_control(), Form1->RadioGroup1->item(3));
+    EXPECT_EQ(Form1->RadioGroup1->item_index(), 3);
+
+    Form1->StringGrid1->setFocus(Qt::TabFocusReason);
+    Form1->StringGrid1->setCurrentCell(0, 0);
+    press(Qt::Key_Right);
+    press(Qt::Key_Down);
+    EXPECT_EQ(Form1->StringGrid1->currentRow(), 1);
+    EXPECT_EQ(Form1->StringGrid1->currentColumn(), 1);
+    EXPECT_EQ(focused_control(), Form1->StringGrid1);
+}
+
+TEST_F(FormsTest, EnterAndSpaceClickAFocusedButtonButEnterInAnEditBoxDoesNothing) {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        Form1->Edit1->clear_text();
+        Form1->Button1->setFocus(Qt::TabFocusReason);
+        press(key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_EQ(error_boxes().size(), 1u) << key;
+        EXPECT_EQ(Form1->Edit1->text(), "до ошибки") << key;
+        const_cast<std::vector<forms::testing::RecordedBox>&>(error_boxes()).clear();
+    }
+    Form1->Edit2->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Return);
+    EXPECT_TRUE(error_boxes().empty());
+    EXPECT_FALSE(Application::instance()->terminated());
+}
+
+TEST_F(FormsTest, InputsAreNamedByTheLabelsThatDescribeThem) {
+    // Edit2 has a label on its line only beyond Edit1; the memo and the list have none.
+    EXPECT_EQ(accessible_names({Form1->Edit1, Form1->Edit2, Form1->Button1, Form1->Memo1,
+                                Form2->Edit1, Form2->ListBox1}),
+              (std::vector<Text>{"m=", "", "Ошибка", "", "Сумма=", ""}));
+    Form1->Label1->set_caption("k=");
+    EXPECT_EQ(accessible_names({Form1->Edit1}), std::vector<Text>{"k="});
 }
 
 TEST_F(FormsTest, FormsUseTheClassicFontColourAndFrame) {

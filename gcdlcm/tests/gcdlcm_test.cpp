@@ -105,4 +105,11 @@ TEST_F(Gcdlcm, Picture) {
     save_picture(Form1, "gcdlcm-Form1");
 }
 
+TEST_F(Gcdlcm, KeyboardWalksTheTabOrderAndInputsAreNamedByTheirLabels) {
+    const auto f = Form1;
+    EXPECT_EQ(tab_walk(f->Edit1),
+              (std::vector<QWidget*>{f->Edit2, f->Button1, f->Button2, f->Edit1}));
+    EXPECT_EQ(accessible_names({f->Edit1, f->Edit2}), (std::vector<std::string>{"M=", "N="}));
+}
+
 }  // namespace

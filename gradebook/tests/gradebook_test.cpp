@@ -307,4 +307,25 @@ TEST_F(Gradebook, PictureOfTheForm) {
     EXPECT_EQ(picture.height(), 480);
 }
 
+TEST_F(Gradebook, KeyboardWalksTheTabOrderAndInputsAreNamedByTheirLabels) {
+    const auto f = Form1;
+    // The three radio buttons are one tab stop.
+    EXPECT_EQ(tab_walk(f->Edit1),
+              (std::vector<QWidget*>{f->ComboBox1, f->Edit2, f->Edit3, f->Edit4, f->Memo1,
+                                     f->Button1, f->Button2, f->Button3, f->Button4,
+                                     f->RadioButton1, f->Edit1}));
+    // The memo's nearest label above describes the edit box in between.
+    EXPECT_EQ(accessible_names({f->Edit1, f->ComboBox1, f->Edit2, f->Edit3, f->Edit4, f->Memo1}),
+              (std::vector<std::string>{"fio->", "fak->", "fizik->", "matem->", "prog->", ""}));
+}
+
+TEST_F(Gradebook, ArrowKeysChooseAmongTheRadioButtons) {
+    click(Form1->RadioButton1);
+    Form1->RadioButton1->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Down);
+    EXPECT_TRUE(Form1->RadioButton2->checked());
+    EXPECT_EQ(focused_control(), Form1->RadioButton2);
+    EXPECT_EQ(tab_walk(Form1->Button4).front(), Form1->RadioButton2);
+}
+
 }  // namespace

@@ -170,4 +170,16 @@ TEST_F(Matrixpeak, Picture) {
     EXPECT_EQ(picture.size(), QSize(696, 480));
 }
 
+TEST_F(Matrixpeak, KeyboardWalksTheTabOrderAndInputsAreNamedByTheirLabels) {
+    const auto f = Form1;
+    EXPECT_EQ(tab_walk(f->Edit1), (std::vector<QWidget*>{f->Edit2, f->Edit3, f->StringGrid1,
+                                                         f->Button1, f->Button2, f->Edit1}));
+    EXPECT_EQ(tab_walk(f->StringGrid1, /*backwards=*/true),
+              (std::vector<QWidget*>{f->Edit3, f->Edit2, f->Edit1, f->Button2, f->Button1,
+                                     f->StringGrid1}));
+    EXPECT_EQ(accessible_names({f->Edit1, f->Edit2, f->Edit3, f->StringGrid1}),
+              (std::vector<std::string>{"m=", "n=", "Элементы матрицы вводятся по строкам из Edit3",
+                                        "Введенная матрица"}));
+}
+
 }  // namespace

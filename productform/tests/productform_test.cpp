@@ -52,4 +52,15 @@ TEST_F(Productform, Picture) {
     save_picture(Form2, "productform-Form2");
 }
 
+TEST_F(Productform, KeyboardWalksTheTabOrderAndInputsAreNamedByTheirLabels) {
+    EXPECT_EQ(tab_walk(Form1->Button1), std::vector<QWidget*>{Form1->Button1});
+    const auto f = Form2;
+    f->show_form();
+    process_events();
+    EXPECT_EQ(tab_walk(f->Edit1), (std::vector<QWidget*>{f->Button2, f->Edit2, f->Edit3,
+                                                         f->Button1, f->Button3, f->Edit1}));
+    EXPECT_EQ(accessible_names({f->Edit1, f->Edit2, f->Edit3}),
+              (std::vector<std::string>{"R=", "S=", "P="}));
+}
+
 }  // namespace
