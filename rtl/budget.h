@@ -10,16 +10,26 @@ namespace rtl {
 
 inline constexpr std::int64_t kMemoryBudget = std::int64_t{1} << 31;
 
-// Bytes charged now, by all holders together.
-std::int64_t budget_in_use();
+namespace detail {
+inline std::int64_t budget_in_use = 0;  // the one counter of all holders together
+[[noreturn]] void refuse_over_budget();
+}  // namespace detail
+
+// Bytes charged now.
+inline std::int64_t budget_in_use() { return detail::budget_in_use; }
 
 // Raises EOutOfMemory when `bytes` more would cross the budget; charges nothing.
-void ensure_budget_room(std::int64_t bytes);
+inline void ensure_budget_room(std::int64_t bytes) {
+    if (bytes > kMemoryBudget - detail::budget_in_use) detail::refuse_over_budget();
+}
 
 // Charges `bytes`, or raises EOutOfMemory and charges nothing when they would cross the
 // budget.
-void charge_budget(std::int64_t bytes);
+inline void charge_budget(std::int64_t bytes) {
+    ensure_budget_room(bytes);
+    detail::budget_in_use += bytes;
+}
 
-void give_back_budget(std::int64_t bytes);
+inline void give_back_budget(std::int64_t bytes) { detail::budget_in_use -= bytes; }
 
 }  // namespace rtl
