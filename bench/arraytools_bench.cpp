@@ -68,7 +68,7 @@ void ListArray(benchmark::State& state) {
         Form1->Button2->click();
         QCoreApplication::processEvents();
         state.PauseTiming();
-        Form2->ListBox1->clear();
+        Form2->ListBox1->clear_items();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
