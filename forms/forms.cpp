@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLocale>
 #include <QMessageBox>
@@ -98,15 +99,47 @@ Text from_qt(const QString& text) { return text.toStdString(); }
 
 // ---- the guard and the error box -------------------------------------------------------
 
+namespace {
+
+// The toolkit's wait cursor over the program's windows while a handler runs.  The handler
+// holds the one thread that draws, so nothing could show the cursor later, once the handler
+// has run for a while: it is set at once.  A handler that ends within a few milliseconds
+// takes it back before the screen is drawn again, so only long work shows it.
+class BusyCursor {
+public:
+    BusyCursor() : shown_(QGuiApplication::instance() != nullptr) {
+        if (shown_) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~BusyCursor() { end(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+    void end() {
+        if (shown_) QGuiApplication::restoreOverrideCursor();
+        shown_ = false;
+    }
+
+private:
+    bool shown_;
+};
+
+}  // namespace
+
 void guarded(const std::function<void()>& handler) {
     Text message;
+    BusyCursor busy;
     try {
         handler();
         return;
     } catch (...) {
         message = rtl::current_failure().message;
     }
+    // The user points at the error box with the normal cursor, also while a handler that
+    // ran this one is still at work under its own wait cursor.
+    busy.end();
+    const bool outer_busy = QGuiApplication::instance() && QGuiApplication::overrideCursor();
+    if (outer_busy) QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
     error_box()(program_title(), rtl::error_box_text(message));
+    if (outer_busy) QGuiApplication::restoreOverrideCursor();
 }
 
 void set_error_box(ErrorBox box) {

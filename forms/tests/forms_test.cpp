@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QFontInfo>
 #include <QAbstractItemView>
 #include <QHeaderView>
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 #include <stdexcept>
 
 #include "forms/forms.h"
@@ -284,6 +287,31 @@ TEST_F(FormsTest, EmptiedOrDestroyedListsAndMemosGiveTheirShareBack) {
     Form1->Memo1->append_line("Петров");
     Application::instance()->destroy_forms();
     EXPECT_EQ(rtl::budget_in_use(), before);
+}
+
+std::optional<Qt::CursorShape> override_cursor() {
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor ? std::optional(cursor->shape()) : std::nullopt;
+}
+
+TEST_F(FormsTest, TheWaitCursorShowsWhileAHandlerRunsAndGoesBeforeTheErrorBox) {
+    std::optional<Qt::CursorShape> during;
+    guarded([&] { during = override_cursor(); });
+    EXPECT_EQ(during, Qt::WaitCursor);
+    EXPECT_EQ(override_cursor(), std::nullopt);
+
+    std::vector<std::optional<Qt::CursorShape>> at_box;
+    set_error_box([&](const Text&, const Text&) { at_box.push_back(override_cursor()); });
+    guarded([&] {
+        during = std::nullopt;
+        guarded([&] { throw rtl::EDivByZero(); });  // a handler that runs another
+        during = override_cursor();
+        throw std::bad_alloc();
+    });
+    EXPECT_EQ(during, Qt::WaitCursor);  // the inner one gave back only its own
+    EXPECT_EQ(at_box, (std::vector<std::optional<Qt::CursorShape>>{Qt::ArrowCursor,
+                                                                     std::nullopt}));
+    EXPECT_EQ(override_cursor(), std::nullopt);
 }
 
 TEST_F(FormsTest, GridHeadersAreItsFirstRowAndColumn) {
