@@ -1,10 +1,9 @@
 // Ten million short items appended to a shown list box and drawn, on the offscreen
-// platform: the time it takes and the resident memory each item costs.  Each run starts in
-// a fresh process (the default), so that no storage freed by an earlier run is counted.
+// platform: the time it takes and the resident memory each item costs.  It runs once, alone
+// in its process, so that no storage kept from an earlier run hides the cost.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QtGlobal>
 
 #include <unistd.h>
 
@@ -61,11 +60,3 @@ void AppendAndShow(benchmark::State& state) {
 BENCHMARK(AppendAndShow)->Arg(10'000'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    forms::Application app(argc, argv);  // gone before the toolkit's own statics
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-}
