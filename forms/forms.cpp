@@ -104,7 +104,7 @@ namespace {
 // The toolkit's wait cursor over the program's windows while a handler runs.  The handler
 // holds the one thread that draws, so nothing could show the cursor later, once the handler
 // has run for a while: it is set at once.  A handler that ends within a few milliseconds
-// takes it back before the screen is drawn again, so only long work shows it.
+// takes it back too soon for the eye to catch it, so only long work shows it.
 class BusyCursor {
 public:
     BusyCursor() : shown_(QGuiApplication::instance() != nullptr) {
