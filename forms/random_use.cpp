@@ -222,7 +222,7 @@ std::string RandomUse::check_after_step(bool ended_program, std::size_t boxes_be
 }
 
 void RandomUse::run() {
-    const std::uint64_t steps = from_environment("RANDOM_USE_STEPS", 2000);
+    const std::uint64_t steps = from_environment("RANDOM_USE_STEPS", 3000);
     const std::uint64_t seed = from_environment("RANDOM_USE_SEED", 1);
     std::cout << "random use: seed " << seed << ", " << steps << " steps" << std::endl;
     random_.seed(seed);

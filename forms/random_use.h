@@ -19,7 +19,7 @@
 //     };
 //     TEST_F(FlatmatrixRandomUse, ...) { run(); }
 //
-// RANDOM_USE_STEPS (default 2000) and RANDOM_USE_SEED (default 1) set the length of the run
+// RANDOM_USE_STEPS (default 3000) and RANDOM_USE_SEED (default 1) set the length of the run
 // and its seed.  A failure names the seed, the step and the steps since the program started.
 #include <QAbstractButton>
 #include <QComboBox>
