@@ -1,12 +1,13 @@
 #include "Unit1.h"
 
 #include <algorithm>
-#include <vector>
+#include <utility>
 
 #include "NthWord.h"
 #include "Unit2.h"
 #include "rtl/convert.h"
 #include "rtl/exceptions.h"
+#include "rtl/text_list.h"
 
 using rtl::integer_to_text;
 using rtl::text_to_integer;
@@ -18,14 +19,18 @@ Integer n = 0;
 
 namespace {
 
-// Appends a[0] to a[count - 1] in one batch, so that a long array lists at once.  An element
-// the array does not hold is the range error, raised after the elements before it are in.
+// Appends a[0] to a[count - 1] in one batch, so that a long array lists at once.  Every
+// element's text has at least one character: room for that much is made first, so that an
+// array too long for the memory budget is refused before a single element is converted.
+// An element the array does not hold is the range error, raised after the elements before
+// it are in.
 void append_elements(forms::ListBox* list, const arr& a, Integer count) {
-    const Integer held = static_cast<Integer>(std::min<std::int64_t>(count, a.length()));
-    std::vector<Text> items;
-    for (Integer i = 0; i < held; ++i) items.push_back(integer_to_text(a[i]));
-    list->add_items(items);
-    if (count > held) throw rtl::ERangeError();
+    const auto held = static_cast<std::size_t>(std::clamp<std::int64_t>(count, 0, a.length()));
+    rtl::TextList items = list->new_batch(held, held);
+    for (std::size_t i = 0; i < held; ++i)
+        items.push_back(integer_to_text(a[static_cast<std::int64_t>(i)]));
+    list->add_items(std::move(items));
+    if (count > static_cast<std::int64_t>(held)) throw rtl::ERangeError();
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QtGlobal>
+
+#include <string>
+#include <vector>
 
 #include "Mas_PP.h"
 #include "Unit1.h"
@@ -24,14 +26,7 @@ Text line_of_numbers(int count) {
     return line;
 }
 
-forms::Application& application() {
-    static int argc = 1;
-    static char name[] = "arraytools_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static forms::Application app(argc, argv);
-    return app;
-}
+forms::Application& application() { return *forms::Application::instance(); }
 
 void create_forms() {
     if (Form1) return;
@@ -68,13 +63,34 @@ void ListArray(benchmark::State& state) {
         Form1->Button2->click();
         QCoreApplication::processEvents();
         state.PauseTiming();
-        Form2->ListBox1->clear();
+        Form2->ListBox1->clear_items();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(ListArray)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// "Вывод массива" for more elements than the memory budget lets a list box hold beside them,
+// entered through "Ввод массива" as a user would: the time until the box says "Out of
+// memory.".  Run it under /usr/bin/time -v to see the peak resident set.
+void ListTooLongArray(benchmark::State& state) {
+    create_forms();
+    Form1->Edit1->set_text(std::to_string(state.range(0)));
+    Form1->Edit2->set_text("1 2 3");
+    Form1->Button1->click();
+    std::vector<Text> boxes;
+    forms::set_error_box([&](const Text&, const Text& text) { boxes.push_back(text); });
+    for (auto _ : state) {
+        Form1->Button2->click();
+        QCoreApplication::processEvents();
+    }
+    forms::set_error_box({});
+    if (boxes != std::vector<Text>(state.iterations(), "Out of memory."))
+        state.SkipWithError("the listing was not refused");
+    mas.release();
+}
+BENCHMARK(ListTooLongArray)->Arg(400'000'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void SortArray(benchmark::State& state) {
     const Integer count = static_cast<Integer>(state.range(0));
@@ -94,5 +110,3 @@ BENCHMARK(SortArray)->Arg(1'000)->Arg(10'000)->Arg(30'000)->Unit(benchmark::kMil
     ->Complexity(benchmark::oNSquared);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -1,9 +1,11 @@
 #include "forms/forms.h"
 
+#include <QAbstractListModel>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLocale>
 #include <QMessageBox>
@@ -15,6 +17,7 @@
 #include <climits>
 #include <exception>
 #include <new>
+#include <utility>
 
 #include "rtl/convert.h"
 #include "rtl/error_report.h"
@@ -32,6 +35,10 @@ constexpr int kFontStretch = 92;
 const QColor kButtonFace{240, 240, 240};
 constexpr int kListItemHeight = 13;
 constexpr int kGridRowHeight = 24;
+// What a memo keeps of a line it is given: each character in two bytes, and the line's block
+// with its layout, measured at about 900 bytes.
+constexpr std::int64_t kMemoLineBytes = 1024;
+constexpr std::int64_t kMemoCharBytes = 2;
 
 QFont form_font() {
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -92,15 +99,47 @@ Text from_qt(const QString& text) { return text.toStdString(); }
 
 // ---- the guard and the error box -------------------------------------------------------
 
+namespace {
+
+// The toolkit's wait cursor over the program's windows while a handler runs.  The handler
+// holds the one thread that draws, so nothing could show the cursor later, once the handler
+// has run for a while: it is set at once.  A handler that ends within a few milliseconds
+// takes it back too soon for the eye to catch it, so only long work shows it.
+class BusyCursor {
+public:
+    BusyCursor() : shown_(QGuiApplication::instance() != nullptr) {
+        if (shown_) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~BusyCursor() { end(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+    void end() {
+        if (shown_) QGuiApplication::restoreOverrideCursor();
+        shown_ = false;
+    }
+
+private:
+    bool shown_;
+};
+
+}  // namespace
+
 void guarded(const std::function<void()>& handler) {
     Text message;
+    BusyCursor busy;
     try {
         handler();
         return;
     } catch (...) {
         message = rtl::current_failure().message;
     }
+    // The user points at the error box with the normal cursor, also while a handler that
+    // ran this one is still at work under its own wait cursor.
+    busy.end();
+    const bool outer_busy = QGuiApplication::instance() && QGuiApplication::overrideCursor();
+    if (outer_busy) QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
     error_box()(program_title(), rtl::error_box_text(message));
+    if (outer_busy) QGuiApplication::restoreOverrideCursor();
 }
 
 void set_error_box(ErrorBox box) {
@@ -210,7 +249,20 @@ Memo::Memo(QWidget* parent, Rect r) : QPlainTextEdit(parent) {
     setTabChangesFocus(true);
 }
 
-void Memo::append_line(std::string_view line) { appendPlainText(to_qt(line)); }
+Memo::~Memo() { rtl::give_back_budget(charged_); }
+
+void Memo::append_line(std::string_view line) {
+    const QString text = to_qt(line);
+    const std::int64_t cost = kMemoLineBytes + kMemoCharBytes * text.size();
+    rtl::charge_budget(cost);
+    charged_ += cost;
+    appendPlainText(text);
+}
+
+void Memo::clear_lines() {
+    clear();
+    rtl::give_back_budget(std::exchange(charged_, 0));
+}
 
 std::vector<Text> Memo::lines() const {
     std::vector<Text> result;
@@ -237,26 +289,116 @@ private:
 
 }  // namespace
 
-ListBox::ListBox(QWidget* parent, Rect r) : QListWidget(parent) {
+// A list box's rows, charged to the memory budget: the items' texts, and for each row what
+// the view keeps of it, its position and its place in the scrolling order.
+class ListBox::Items : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+    ~Items() override { rtl::give_back_budget(view_bytes_); }
+
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(texts_.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !index.isValid()) return {};
+        return to_qt(texts_[static_cast<std::size_t>(index.row())]);
+    }
+
+    // Raises EOutOfMemory when `items` more rows of `chars` characters in all would not fit.
+    void ensure_room(std::size_t items, std::size_t chars) const {
+        if (items > kMostRows - texts_.size()) throw rtl::EOutOfMemory();
+        rtl::ensure_budget_room(
+            static_cast<std::int64_t>(items) * (rtl::TextList::kItemBytes + kViewRowBytes) +
+            static_cast<std::int64_t>(chars));
+    }
+
+    // Everything that can fail happens before the view hears of the new rows.
+    void append(rtl::TextList&& batch) {
+        if (batch.empty()) return;
+        if (batch.size() > kMostRows - texts_.size()) throw rtl::EOutOfMemory();
+        const std::int64_t view_bytes = static_cast<std::int64_t>(batch.size()) * kViewRowBytes;
+        rtl::charge_budget(view_bytes);
+        try {
+            texts_.reserve(texts_.empty() ? 0 : batch.size(), texts_.empty() ? 0 : batch.chars());
+        } catch (...) {
+            rtl::give_back_budget(view_bytes);
+            throw;
+        }
+        view_bytes_ += view_bytes;
+        const int first = static_cast<int>(texts_.size());
+        beginInsertRows({}, first, first + static_cast<int>(batch.size()) - 1);
+        if (texts_.empty())
+            texts_ = std::move(batch);
+        else
+            texts_.append(batch);
+        endInsertRows();
+    }
+
+    void clear() {
+        beginResetModel();
+        texts_.clear();
+        rtl::give_back_budget(std::exchange(view_bytes_, 0));
+        endResetModel();
+    }
+
+    const rtl::TextList& texts() const { return texts_; }
+
+private:
+    static constexpr std::int64_t kViewRowBytes = 2 * sizeof(int);
+    // The view places its rows by their offset in pixels, an int.
+    static constexpr std::size_t kMostRows = INT_MAX / kListItemHeight;
+
+    rtl::TextList texts_;
+    std::int64_t view_bytes_ = 0;
+};
+
+ListBox::ListBox(QWidget* parent, Rect r) : QListView(parent), items_(new Items(this)) {
     setGeometry(r.left, r.top, r.width, r.height);
+    setModel(items_);
     setItemDelegate(new RowHeight(kListItemHeight, this));
     // Every row is as high as the next; an item wider than the box is cut off at its edge.
     setUniformItemSizes(true);
     setTextElideMode(Qt::ElideNone);
+    // Scrolling by items would have the view copy every row's position each time its
+    // geometry changes, which for millions of rows takes longer than laying them out.
+    setVerticalScrollMode(ScrollPerPixel);
 }
 
-void ListBox::add_item(std::string_view item) { add_items({Text(item)}); }
+ListBox::~ListBox() = default;
+
+void ListBox::add_item(std::string_view item) {
+    rtl::TextList one;
+    one.push_back(item);
+    add_items(std::move(one));
+}
 
 void ListBox::add_items(const std::vector<Text>& items) {
-    QStringList rows;
-    rows.reserve(static_cast<qsizetype>(items.size()));
-    for (const Text& item : items) rows.push_back(to_qt(item));
-    addItems(rows);
+    std::size_t chars = 0;
+    for (const Text& item : items) chars += item.size();
+    rtl::TextList batch = new_batch(items.size(), chars);
+    for (const Text& item : items) batch.push_back(item);
+    add_items(std::move(batch));
 }
 
+rtl::TextList ListBox::new_batch(std::size_t items, std::size_t chars) const {
+    items_->ensure_room(items, chars);
+    rtl::TextList batch;
+    batch.reserve(items, chars);
+    return batch;
+}
+
+void ListBox::add_items(rtl::TextList&& items) { items_->append(std::move(items)); }
+
+void ListBox::clear_items() { items_->clear(); }
+
+int ListBox::count() const { return items_->rowCount({}); }
+
 std::vector<Text> ListBox::items() const {
+    const rtl::TextList& texts = items_->texts();
     std::vector<Text> result;
-    for (int i = 0; i < count(); ++i) result.push_back(from_qt(item(i)->text()));
+    result.reserve(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) result.emplace_back(texts[i]);
     return result;
 }
 

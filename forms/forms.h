@@ -14,19 +14,21 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "rtl/text_list.h"
 #include "rtl/types.h"
 
 namespace forms {
@@ -105,22 +107,46 @@ public:
     void set_text(std::string_view text);
 };
 
+// The lines a program appends are charged to the memory budget (what the user types is not)
+// until the memo is emptied or destroyed.
 class Memo : public QPlainTextEdit {
 public:
     Memo(QWidget* parent, Rect r);
+    ~Memo() override;
+    // Raises EOutOfMemory and appends nothing when the line would cross the memory budget.
     void append_line(std::string_view line);
-    void clear_lines() { clear(); }
+    void clear_lines();
     std::vector<Text> lines() const;
+
+private:
+    std::int64_t charged_ = 0;
 };
 
-class ListBox : public QListWidget {
+// The items live in a list of their own, one buffer of text with the place where each item
+// ends, and the view shows them through a model over that list.  The items are charged to
+// the memory budget: their characters and 12 bytes each (where an item ends, and the row's
+// position and place in the scrolling order that the view keeps).
+class ListBox : public QListView {
 public:
     ListBox(QWidget* parent, Rect r);
+    ~ListBox() override;
+    // Each raises EOutOfMemory and appends nothing when the items would cross the memory
+    // budget.  A batch is appended in one insertion: ten million items take well under a
+    // second.
     void add_item(std::string_view item);
-    // Appends the items in one insertion: a million of them take a fraction of the time that
-    // a million calls of add_item take.
     void add_items(const std::vector<Text>& items);
+    void add_items(rtl::TextList&& items);
+    // An empty batch with room for `items` more items of `chars` characters in all; raises
+    // EOutOfMemory at once when they would not fit in the box or the budget, so that a batch
+    // too large is refused before any of it is built.
+    rtl::TextList new_batch(std::size_t items, std::size_t chars) const;
+    void clear_items();
+    int count() const;
     std::vector<Text> items() const;
+
+private:
+    class Items;
+    Items* items_;
 };
 
 // A grid of text cells addressed by column and row.  The first row and the first column are

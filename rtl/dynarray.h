@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "rtl/budget.h"
 #include "rtl/exceptions.h"
 
 namespace rtl {
@@ -15,19 +16,23 @@ namespace detail {
 // a signed 32-bit number of bytes is a range error, whatever memory there is.
 inline constexpr std::int64_t kElementBytes = 4;
 inline constexpr std::int64_t kLargestSize = (std::int64_t{1} << 31) - 1;
-
-// Bytes held by all dynamic arrays together.  A program may hold at most what a 32-bit
-// process can address (2 GiB); beyond it set_length reports "Out of memory" rather than
-// letting one typed count exhaust the machine.
-std::int64_t& bytes_in_use();
-inline constexpr std::int64_t kMemoryLimit = std::int64_t{1} << 31;
 }  // namespace detail
+
+// The elements are charged to the memory budget at sizeof(T) bytes each.
 
 template <class T>
 class DynArray {
 public:
     DynArray() = default;
-    DynArray(const DynArray& other) : elements_(other.elements_) { account(size()); }
+    DynArray(const DynArray& other) {
+        charge_budget(other.bytes());
+        try {
+            elements_ = other.elements_;
+        } catch (...) {
+            give_back_budget(other.bytes());
+            throw;
+        }
+    }
     DynArray(DynArray&& other) noexcept : elements_(std::move(other.elements_)) {
         other.elements_.clear();
     }
@@ -35,15 +40,15 @@ public:
         swap(other);
         return *this;
     }
-    ~DynArray() { account(-size()); }
+    ~DynArray() { give_back_budget(bytes()); }
 
     std::int64_t length() const { return static_cast<std::int64_t>(elements_.size()); }
     bool empty() const { return elements_.empty(); }
 
     // Keeps the elements up to the new length and fills added ones with zero; length 0
     // releases the elements.  A negative length, or one whose size in bytes would not fit
-    // in a signed 32-bit number, raises ERangeError; lack of memory raises EOutOfMemory.
-    // A failed call changes nothing.
+    // in a signed 32-bit number, raises ERangeError; lack of memory, or added elements that
+    // would cross the memory budget, raise EOutOfMemory.  A failed call changes nothing.
     void set_length(std::int64_t new_length) {
         if (new_length < 0 || new_length * detail::kElementBytes > detail::kLargestSize)
             throw ERangeError();
@@ -51,10 +56,8 @@ public:
             release();
             return;
         }
-        const std::int64_t added = new_length - length();
-        if (added > 0 && detail::bytes_in_use() + added * static_cast<std::int64_t>(sizeof(T)) >
-                             detail::kMemoryLimit)
-            throw EOutOfMemory();
+        const std::int64_t added = (new_length - length()) * kElementSize;
+        if (added > 0) ensure_budget_room(added);
         try {
             elements_.resize(static_cast<std::size_t>(new_length));
         } catch (const std::bad_alloc&) {
@@ -62,11 +65,17 @@ public:
         } catch (const std::length_error&) {
             throw EOutOfMemory();
         }
-        account(added);
+        if (added > 0) {
+            charge_budget(added);  // cannot fail: the room was there before the resize
+        } else {
+            // The share given back must really be free again, not kept as spare capacity.
+            elements_.shrink_to_fit();
+            give_back_budget(-added);
+        }
     }
 
     void release() {
-        account(-size());
+        give_back_budget(bytes());
         std::vector<T>().swap(elements_);
     }
 
@@ -77,10 +86,8 @@ public:
     void swap(DynArray& other) noexcept { elements_.swap(other.elements_); }
 
 private:
-    std::int64_t size() const { return length(); }
-    static void account(std::int64_t count) {
-        detail::bytes_in_use() += count * static_cast<std::int64_t>(sizeof(T));
-    }
+    static constexpr std::int64_t kElementSize = sizeof(T);
+    std::int64_t bytes() const { return length() * kElementSize; }
     std::size_t checked(std::int64_t index) const {
         if (index < 0 || index >= length()) throw ERangeError();
         return static_cast<std::size_t>(index);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QFontInfo>
 #include <QAbstractItemView>
 #include <QHeaderView>
@@ -9,10 +11,12 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 #include <stdexcept>
 
 #include "forms/forms.h"
 #include "forms/testing.h"
+#include "rtl/budget_testing.h"
 #include "rtl/convert.h"
 #include "rtl/exceptions.h"
 
@@ -244,7 +248,73 @@ TEST_F(FormsTest, MemoAndListBoxAppend) {
     EXPECT_TRUE(list->items().empty());
     for (const char* item : {"5", "-2", "нет кратных"}) list->add_item(item);
     EXPECT_EQ(list->items(), (std::vector<Text>{"5", "-2", "нет кратных"}));
-    EXPECT_EQ(list->visualItemRect(list->item(1)).height(), 13);
+    EXPECT_EQ(list->visualRect(list->model()->index(1, 0)).height(), 13);
+}
+
+// The list box takes a batch whole or not at all: 12 bytes an item and its characters.
+TEST_F(FormsTest, ListBoxAndMemoRefuseWhatWouldCrossTheMemoryBudgetAndKeepWhatTheyHad) {
+    ListBox* list = Form2->ListBox1;
+    Memo* memo = Form1->Memo1;
+    memo->append_line("Иванов");
+    {
+        rtl::testing::BudgetLeft left(26);
+        EXPECT_THROW(list->add_items({"1", "2", "3"}), rtl::EOutOfMemory);
+        EXPECT_THROW(list->add_items({"1", "22"}), rtl::EOutOfMemory);
+        EXPECT_THROW(list->new_batch(2, 3), rtl::EOutOfMemory);
+        EXPECT_THROW(memo->append_line("Петров"), rtl::EOutOfMemory);
+        EXPECT_EQ(list->count(), 0);
+        EXPECT_EQ(memo->lines(), std::vector<Text>{"Иванов"});
+
+        list->add_items({"1", "2"});  // exactly what is left
+        EXPECT_EQ(rtl::budget_in_use(), rtl::kMemoryBudget);
+        EXPECT_THROW(list->add_item(""), rtl::EOutOfMemory);
+        EXPECT_EQ(list->items(), (std::vector<Text>{"1", "2"}));
+        EXPECT_EQ(list->model()->rowCount(), 2);
+    }
+    list->add_item("нет кратных");  // the room made for a copy of the batch is there again
+    EXPECT_EQ(list->items(), (std::vector<Text>{"1", "2", "нет кратных"}));
+}
+
+TEST_F(FormsTest, EmptiedOrDestroyedListsAndMemosGiveTheirShareBack) {
+    const std::int64_t before = rtl::budget_in_use();
+    Form1->Memo1->append_line("Иванов РТС 5  4 3");
+    Form1->ListBox1->add_items(std::vector<Text>(1000, "-2147483648"));
+    Form1->ListBox1->add_item("5");
+    EXPECT_GT(rtl::budget_in_use(), before + 1001 * 23);
+    Form1->Memo1->clear_lines();
+    Form1->ListBox1->clear_items();
+    EXPECT_EQ(rtl::budget_in_use(), before);
+    EXPECT_EQ(Form1->ListBox1->count(), 0);
+
+    Form2->ListBox1->add_items({"5", "-2"});
+    Form1->Memo1->append_line("Петров");
+    Application::instance()->destroy_forms();
+    EXPECT_EQ(rtl::budget_in_use(), before);
+}
+
+std::optional<Qt::CursorShape> override_cursor() {
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor ? std::optional(cursor->shape()) : std::nullopt;
+}
+
+TEST_F(FormsTest, TheWaitCursorShowsWhileAHandlerRunsAndGoesBeforeTheErrorBox) {
+    std::optional<Qt::CursorShape> during;
+    guarded([&] { during = override_cursor(); });
+    EXPECT_EQ(during, Qt::WaitCursor);
+    EXPECT_EQ(override_cursor(), std::nullopt);
+
+    std::vector<std::optional<Qt::CursorShape>> at_box;
+    set_error_box([&](const Text&, const Text&) { at_box.push_back(override_cursor()); });
+    guarded([&] {
+        during = std::nullopt;
+        guarded([&] { throw rtl::EDivByZero(); });  // a handler that runs another
+        during = override_cursor();
+        throw std::bad_alloc();
+    });
+    EXPECT_EQ(during, Qt::WaitCursor);  // the inner one gave back only its own
+    EXPECT_EQ(at_box, (std::vector<std::optional<Qt::CursorShape>>{Qt::ArrowCursor,
+                                                                     std::nullopt}));
+    EXPECT_EQ(override_cursor(), std::nullopt);
 }
 
 TEST_F(FormsTest, GridHeadersAreItsFirstRowAndColumn) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rtl/budget_testing.h"
 #include "rtl/types.h"
 
 namespace rtl {
@@ -56,11 +57,9 @@ TEST(DynArray, FailedSetLengthChangesNothing) {
     }
 }
 
-TEST(DynArray, MoreThanA32BitProcessHoldsIsOutOfMemory) {
-    // Pretend the other arrays of the program hold all but 100 bytes of the 2 GiB.
+TEST(DynArray, GrowingPastTheMemoryBudgetIsOutOfMemoryAndChangesNothing) {
     Ints a = filled({5});
-    const std::int64_t others = detail::kMemoryLimit - 100 - detail::bytes_in_use();
-    detail::bytes_in_use() += others;
+    testing::BudgetLeft left(100);
     try {
         a.set_length(27);  // 104 more bytes: too many
         ADD_FAILURE();
@@ -68,9 +67,32 @@ TEST(DynArray, MoreThanA32BitProcessHoldsIsOutOfMemory) {
         EXPECT_EQ(e.message(), "Out of memory");
     }
     EXPECT_EQ(a.length(), 1);
+    EXPECT_EQ(budget_in_use(), kMemoryBudget - 100);
     a.set_length(26);  // 100 more bytes: exactly what is left
     EXPECT_EQ(a[0], 5);
-    detail::bytes_in_use() -= others;
+    EXPECT_EQ(budget_in_use(), kMemoryBudget);
+    EXPECT_THROW(a.set_length(27), EOutOfMemory);
+    EXPECT_THROW({ Ints copy = a; }, EOutOfMemory);  // a copy is charged like any array
+    a.set_length(1);
+    EXPECT_EQ(budget_in_use(), kMemoryBudget - 100);
+}
+
+TEST(DynArray, ReleasedElementsAreGivenBackToTheBudget) {
+    const std::int64_t before = budget_in_use();
+    {
+        Ints a = filled({1, 2, 3});
+        Ints copy = a;
+        EXPECT_EQ(budget_in_use(), before + 24);
+        a.set_length(1);
+        EXPECT_EQ(budget_in_use(), before + 16);
+        copy.release();
+        EXPECT_EQ(budget_in_use(), before + 4);
+        DynArray<Ints> rows;
+        rows.set_length(2);
+        rows[1] = filled({7, 8});
+        EXPECT_GT(budget_in_use(), before + 12);
+    }
+    EXPECT_EQ(budget_in_use(), before);
 }
 
 TEST(DynArray, IndexOutsideTheElementsIsARangeError) {

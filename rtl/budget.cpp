@@ -1,0 +1,9 @@
+#include "rtl/budget.h"
+
+#include "rtl/exceptions.h"
+
+namespace rtl::detail {
+
+void refuse_over_budget() { throw EOutOfMemory(); }
+
+}  // namespace rtl::detail

@@ -1,0 +1,35 @@
+#pragma once
+// The memory budget: what the user asks a program to hold (its dynamic arrays, the items of
+// its list boxes and the lines of its memos) may take at most what a 32-bit process could
+// address, 2 GiB.  One typed count therefore ends in "Out of memory" instead of exhausting
+// the machine.  Every holder charges its storage before allocating it and gives it back
+// when it lets the storage go.
+#include <cstdint>
+
+namespace rtl {
+
+inline constexpr std::int64_t kMemoryBudget = std::int64_t{1} << 31;
+
+namespace detail {
+inline std::int64_t budget_in_use = 0;  // the one counter of all holders together
+[[noreturn]] void refuse_over_budget();
+}  // namespace detail
+
+// Bytes charged now.
+inline std::int64_t budget_in_use() { return detail::budget_in_use; }
+
+// Raises EOutOfMemory when `bytes` more would cross the budget; charges nothing.
+inline void ensure_budget_room(std::int64_t bytes) {
+    if (bytes > kMemoryBudget - detail::budget_in_use) detail::refuse_over_budget();
+}
+
+// Charges `bytes`, or raises EOutOfMemory and charges nothing when they would cross the
+// budget.
+inline void charge_budget(std::int64_t bytes) {
+    ensure_budget_room(bytes);
+    detail::budget_in_use += bytes;
+}
+
+inline void give_back_budget(std::int64_t bytes) { detail::budget_in_use -= bytes; }
+
+}  // namespace rtl
