@@ -10,12 +10,15 @@ namespace rtl {
 class Exception : public std::runtime_error {
 public:
     Exception(std::string_view class_name, const std::string& message)
-        : std::runtime_error(message), class_name_(class_name) {}
+        : std::runtime_error(message), class_name_(class_name), message_(message) {}
     std::string_view class_name() const { return class_name_; }
-    std::string message() const { return what(); }
+    // The message in full: what() is a C string and would end at a NUL character that a
+    // typed text put into it.
+    const std::string& message() const { return message_; }
 
 private:
     std::string_view class_name_;  // always a literal of one of the classes below
+    std::string message_;
 };
 
 #define RTL_EXCEPTION(Name, DefaultMessage)                                          \

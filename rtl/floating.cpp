@@ -25,7 +25,9 @@ Extended divide(Extended dividend, Extended divisor) {
         if (dividend == 0 || std::isnan(dividend)) throw EInvalidOp();
         throw EZeroDivide();
     }
-    return dividend / divisor;
+    const Extended quotient = dividend / divisor;
+    if (std::isinf(quotient) && std::isfinite(dividend)) throw EOverflow();
+    return quotient;
 }
 
 Integer integer_divide(Integer dividend, Integer divisor) {

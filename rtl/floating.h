@@ -15,7 +15,8 @@ Real store(Extended value);
 // EInvalidOp.
 Extended square_root(Extended value);
 
-// Division in extended precision: a zero divisor raises EZeroDivide, or EInvalidOp for 0/0.
+// Division in extended precision: a zero divisor raises EZeroDivide, or EInvalidOp for 0/0;
+// a quotient beyond the Extended range raises EOverflow.
 Extended divide(Extended dividend, Extended divisor);
 
 // Integer division and remainder, truncating toward zero; a zero divisor raises EDivByZero.

@@ -123,6 +123,9 @@ TEST_F(FormsTest, GuardCatchesEveryKindOfFailure) {
          "'' is not a valid integer value."},
         {[] { throw std::bad_alloc(); }, "Out of memory."},
         {[] { throw std::runtime_error("Сбой"); }, "Сбой."},
+        // The text as typed, NUL and all.
+        {[] { rtl::text_to_integer(std::string_view("\0", 1)); },
+         Text("'") + '\0' + "' is not a valid integer value."},
     };
     for (const Case& c : cases) guarded(c.fail);
     ASSERT_EQ(error_boxes().size(), std::size(cases));

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "rtl/exceptions.h"
 
@@ -42,13 +43,15 @@ TEST(TextToInteger, AcceptsDecimalAndHexadecimalForms) {
 }
 
 TEST(TextToInteger, RefusesEverythingElseNamingTheTextAsTyped) {
-    const char* bad[] = {
+    using namespace std::string_view_literals;
+    const std::string_view bad[] = {
         "", " ", "-", "+", "12 ", "1 2", "\t5", "5\t", "1.5", "1,5", "1e3", "abc",
         "2147483648", "-2147483649", "99999999999999999999", "$", "0x", "x",
         "$123456789",  // nine hexadecimal digits
         "$G", "--1", "+-1", "0x-1", "１",
+        "\0"sv, "5\0"sv, "\0" "5"sv,  // the message keeps the NUL and what follows it
     };
-    for (const char* text : bad) {
+    for (const std::string_view text : bad) {
         try {
             text_to_integer(text);
             ADD_FAILURE() << "accepted '" << text << "'";
@@ -187,16 +190,19 @@ TEST_F(TextToReal, ReadsNumbersWithTheRegionalSeparator) {
 }
 
 TEST_F(TextToReal, RefusesEverythingElseNamingTheTextAsTyped) {
-    const char* bad[] = {
+    using namespace std::string_view_literals;
+    const std::string_view bad[] = {
         "", " ", "-", "+", "e5", "E", "-e", "1 2", "1. 5", "1 e5", "1e 5", "\t5", "5\t",
         "1.2.3", "1e5.0", "1e5e5", "--1", "+-1", "1e--1", "abc", "1a", "0x10", "$10",
         "INF", "NAN", "1_000", "１",
         "1E4933", "-1E5000", "1E99999999999999999999",  // beyond the extended range
         "100000000000000000000000000000E4910",
+        "\0"sv, "2.5\0"sv, "\0" "2.5"sv,
     };
     for (char separator : {'.', ','}) {
         set_decimal_separator(std::string(1, separator));
-        for (const char* text : bad) expect_invalid(with_separator(text, separator));
+        for (const std::string_view text : bad)
+            expect_invalid(with_separator(std::string(text), separator));
     }
 }
 

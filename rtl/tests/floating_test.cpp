@@ -39,10 +39,14 @@ TEST(SquareRoot, NegativeOperandIsAnInvalidOperation) {
     }
 }
 
-TEST(Divide, ZeroDivisorRaises) {
+TEST(Divide, ZeroDivisorAndOverflowRaise) {
     EXPECT_EQ(store(divide(1, 4)), 0.25);
     EXPECT_THROW(divide(1, 0), EZeroDivide);
     EXPECT_THROW(divide(0, 0), EInvalidOp);
+    // A quotient beyond the Extended range is an overflow, not an infinity.
+    EXPECT_EQ(divide(LDBL_MAX, 1), LDBL_MAX);
+    EXPECT_THROW(divide(LDBL_MAX, 0.5L), EOverflow);
+    EXPECT_THROW(divide(-1, LDBL_MIN / 4), EOverflow);
     EXPECT_EQ(EZeroDivide().message(), "Floating point division by zero");
 }
 

@@ -1,0 +1,22 @@
+#include "Unit1.h"
+#include "forms/random_use.h"
+
+namespace {
+
+using forms::testing::Typed;
+
+// The program as it starts, and everything its user can do on it.
+class BranchcalcRandomUse : public forms::testing::RandomUse {
+protected:
+    void start_program() override {
+        create_form(Form1);
+        start();
+        may_type("Edit1", Form1->Edit1, Typed::Real);
+        may_click(Form1->Button1);
+        may_exit(Form1->Button2);
+    }
+};
+
+TEST_F(BranchcalcRandomUse, KeepsRunningAndShowsOnlyTheSystemsMessages) { run(); }
+
+}  // namespace
