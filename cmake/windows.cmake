@@ -50,17 +50,20 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run)
 # Wine hands the programs no QT_* variable of its own; a WINEQT_* one reaches them as QT_*.
 set(EXERCISES_TEST_ENV WINEQT_QPA_PLATFORM=offscreen)
 
-# The folder a Windows user copies: the programs with every DLL and Qt plugin they load.
+# The folder a Windows user copies: the programs with every DLL and Qt plugin they load,
+# without their debugging information.
 #     cmake --build build-windows --target windows_folder   gives build-windows/windows/
 function(exercises_windows_folder)
     set(folder ${CMAKE_BINARY_DIR}/windows)
     set(commands COMMAND ${CMAKE_COMMAND} -E make_directory ${folder})
     set(programs)
+    set(copies)  # as they stand in the folder
     foreach(program IN LISTS EXERCISES_PROGRAMS)
         if(TARGET ${program})
             list(APPEND programs ${program})
             list(APPEND commands COMMAND ${CMAKE_COMMAND} -E copy_if_different
                  $<TARGET_FILE:${program}> ${folder})
+            list(APPEND copies ${folder}/$<TARGET_FILE_NAME:${program}>)
         endif()
     endforeach()
     set(dlls ${EXERCISES_RUNTIME_DLLS})
@@ -74,11 +77,17 @@ function(exercises_windows_folder)
                  COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}/${kind}
                  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${qt}/plugins/${plugin}
                          ${folder}/${kind})
+            list(APPEND copies ${folder}/${plugin})
         endforeach()
     endif()
+    foreach(dll IN LISTS dlls)
+        get_filename_component(name ${dll} NAME)
+        list(APPEND copies ${folder}/${name})
+    endforeach()
     add_custom_target(windows_folder
         ${commands}
         COMMAND ${CMAKE_COMMAND} -E copy_if_different ${dlls} ${folder}
+        COMMAND ${CMAKE_STRIP} --strip-debug ${copies}
         DEPENDS ${programs}
         COMMENT "The programs and the DLLs they load, in ${folder}"
         VERBATIM)
