@@ -25,11 +25,15 @@ void quieter(QtMsgType type, const QMessageLogContext& context, const QString& m
 
 void ensure_application() {
     if (Application::instance()) return;
-    setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qt_message_handler = qInstallMessageHandler(quieter);
     // The application lives until the process ends: Qt does not survive being started twice.
     static int argc = 1;
+#ifdef _WIN32
+    static char* argv[] = {__argv[0], nullptr};
+#else
     static char* argv[] = {program_invocation_name, nullptr};
+#endif
     static Application* application = new Application(argc, argv);
     (void)application;
 }

@@ -1,7 +1,13 @@
 #include "rtl/console.h"
 
-#include <pthread.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#else
+#include <pthread.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -14,6 +20,7 @@
 
 #include "rtl/convert.h"
 #include "rtl/digits.h"
+#include "rtl/error_report.h"
 #include "rtl/exceptions.h"
 #include "rtl/floating.h"
 
@@ -258,7 +265,7 @@ namespace {
 
 // The program that run_console runs, as its error report names it.
 struct RunningProgram {
-    std::string_view module;
+    Text module;
     std::uint32_t address;
 };
 std::optional<RunningProgram> running_program;
@@ -274,8 +281,12 @@ void report_uncaught(std::string_view class_name, std::string_view message) {
 }  // namespace
 
 int run_console(int argc, char** argv, void (*main_block)()) {
-    std::string_view module = argc > 0 && argv[0] ? argv[0] : "";
-    module.remove_prefix(std::min(module.size(), module.find_last_of('/') + 1));
+#ifdef _WIN32
+    // Text mode would turn every CR LF the program writes into CR CR LF, and drop the CRs
+    // it reads.
+    for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) _setmode(fd, _O_BINARY);
+#endif
+    const Text module = module_name(argc > 0 && argv[0] ? argv[0] : "");
     // C++ keeps no address of the instruction that raised an exception; the report shows
     // the main block's, cut to the 32 bits the report has room for.
     running_program = RunningProgram{
@@ -329,21 +340,42 @@ RecursionLevel::RecursionLevel() {
 
 RecursionLevel::~RecursionLevel() { --recursion_depth; }
 
+namespace {
+
+struct DeepStackJob {
+    const std::function<void()>* body;
+    std::exception_ptr failure;
+};
+
+void run_job(DeepStackJob& job) {
+    try {
+        (*job.body)();
+    } catch (...) {
+        job.failure = std::current_exception();
+    }
+}
+
+}  // namespace
+
 void run_on_deep_stack(const std::function<void()>& body) {
-    struct Job {
-        const std::function<void()>* body;
-        std::exception_ptr failure;
-    } job{&body, nullptr};
+    DeepStackJob job{&body, nullptr};
+#ifdef _WIN32
+    // Windows commits a thread's whole stack up front unless told that the size is only to
+    // be reserved.
+    const auto run = [](void* argument) -> DWORD {
+        run_job(*static_cast<DeepStackJob*>(argument));
+        return 0;
+    };
+    const HANDLE thread = CreateThread(nullptr, kDeepStackBytes, run, &job,
+                                       STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+    if (thread == nullptr) throw EOutOfMemory();
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+#else
     const auto run = [](void* argument) -> void* {
-        Job& job = *static_cast<Job*>(argument);
-        try {
-            (*job.body)();
-        } catch (...) {
-            job.failure = std::current_exception();
-        }
+        run_job(*static_cast<DeepStackJob*>(argument));
         return nullptr;
     };
-
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
     pthread_attr_setstacksize(&attributes, kDeepStackBytes);
@@ -352,6 +384,7 @@ void run_on_deep_stack(const std::function<void()>& body) {
     pthread_attr_destroy(&attributes);
     if (error != 0) throw EOutOfMemory();
     pthread_join(thread, nullptr);
+#endif
     if (job.failure) std::rethrow_exception(job.failure);
 }
 

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstdio>
@@ -21,11 +25,21 @@ namespace {
 // Files rather than pipes: the program may write megabytes before it reads again.
 class TemporaryFile {
 public:
+#ifdef _WIN32
+    TemporaryFile() {
+        char folder[MAX_PATH + 1], path[MAX_PATH + 1];
+        if (GetTempPathA(sizeof folder, folder) == 0 ||
+            GetTempFileNameA(folder, "run", 0, path) == 0)
+            throw std::runtime_error("no temporary file");
+        path_ = path;
+    }
+#else
     TemporaryFile() : path_(std::string(P_tmpdir) + "/console_run_XXXXXX") {
         const int fd = ::mkstemp(path_.data());
         if (fd < 0) throw std::runtime_error("no temporary file");
         ::close(fd);
     }
+#endif
     ~TemporaryFile() { std::remove(path_.c_str()); }
     const std::string& path() const { return path_; }
     std::string contents() const {
@@ -39,11 +53,66 @@ private:
 
 }  // namespace
 
-ConsoleRun run_console_program(const std::string& path, std::string_view input) {
-    TemporaryFile in, out, err;
-    std::ofstream(in.path(), std::ios::binary).write(input.data(),
-                                                     static_cast<std::streamsize>(input.size()));
+#ifdef _WIN32
 
+namespace {
+
+// A handle the started program inherits as one of its standard streams.
+class InheritedFile {
+public:
+    InheritedFile(const std::string& path, bool output) {
+        SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+        handle_ = CreateFileA(path.c_str(), output ? GENERIC_WRITE : GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                              output ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                              nullptr);
+        if (handle_ == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot open " + path);
+    }
+    ~InheritedFile() { CloseHandle(handle_); }
+    InheritedFile(const InheritedFile&) = delete;
+    InheritedFile& operator=(const InheritedFile&) = delete;
+    HANDLE handle() const { return handle_; }
+
+private:
+    HANDLE handle_;
+};
+
+// Starts the program with the given standard streams and returns its exit code.
+int run_to_end(const std::string& path, const TemporaryFile& in, const TemporaryFile& out,
+               const TemporaryFile& err) {
+    int exit_code = -1;
+    {
+        const InheritedFile input(in.path(), false), output(out.path(), true),
+            error(err.path(), true);
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = input.handle();
+        startup.hStdOutput = output.handle();
+        startup.hStdError = error.handle();
+        std::string command_line = "\"" + path + "\"";
+        PROCESS_INFORMATION process{};
+        if (!CreateProcessA(path.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0,
+                            nullptr, nullptr, &startup, &process))
+            throw std::runtime_error("cannot start " + path);
+        WaitForSingleObject(process.hProcess, INFINITE);
+        DWORD code = 0;
+        if (GetExitCodeProcess(process.hProcess, &code)) exit_code = static_cast<int>(code);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+    return exit_code;
+}
+
+}  // namespace
+
+#else
+
+namespace {
+
+// Starts the program with the given standard streams and returns its exit code.
+int run_to_end(const std::string& path, const TemporaryFile& in, const TemporaryFile& out,
+               const TemporaryFile& err) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, in.path().c_str(), O_RDONLY, 0);
@@ -58,9 +127,19 @@ ConsoleRun run_console_program(const std::string& path, std::string_view input) 
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    ConsoleRun run{out.contents(), err.contents(), -1};
-    if (WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
-    return run;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+#endif
+
+ConsoleRun run_console_program(const std::string& path, std::string_view input) {
+    TemporaryFile in, out, err;
+    std::ofstream(in.path(), std::ios::binary).write(input.data(),
+                                                     static_cast<std::streamsize>(input.size()));
+    const int exit_code = run_to_end(path, in, out, err);
+    return {out.contents(), err.contents(), exit_code};
 }
 
 std::string expected_report(std::string_view class_name, std::string_view module,

@@ -1,10 +1,10 @@
 #include "rtl/convert.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 
+#include "rtl/decimal.h"
 #include "rtl/digits.h"
 #include "rtl/exceptions.h"
 #include "rtl/text.h"
@@ -76,44 +76,19 @@ std::string_view take_digits(std::string_view& s) {
     return digits;
 }
 
-// The power of ten of the number's first significant digit, for a number that is not zero.
-// Only used to tell on which side a value left the Extended range, so a huge exponent is
-// held at a bound far beyond that range.
-long long leading_power(const DecimalParts& number) {
-    long long exponent = 0;
-    for (char c : number.exponent_digits)
-        exponent = std::min(exponent * 10 + (c - '0'), 1'000'000'000'000LL);
-    if (number.negative_exponent) exponent = -exponent;
-    const std::size_t first = number.integer_digits.find_first_not_of('0');
-    if (first != std::string_view::npos)
-        return exponent + static_cast<long long>(number.integer_digits.size() - first - 1);
-    return exponent - static_cast<long long>(number.fraction_digits.find_first_not_of('0') + 1);
-}
-
 // The number rounded once to the nearest Extended.
 std::optional<Extended> value_of(const DecimalParts& number) {
-    // std::from_chars rounds the exact decimal value correctly and, unlike strtold, never
-    // looks at the C library's locale, which a Qt application sets from the user's.  It
-    // wants at least one digit before an exponent and no "+", hence the text is rebuilt.
-    Text digits;
-    digits.reserve(number.integer_digits.size() + number.fraction_digits.size() +
-                   number.exponent_digits.size() + 4);
-    digits += number.integer_digits.empty() ? "0" : number.integer_digits;
-    (digits += '.') += number.fraction_digits;
-    if (!number.exponent_digits.empty()) {
-        digits += number.negative_exponent ? "e-" : "e";
-        digits += number.exponent_digits;
-    }
-    Extended magnitude = 0;
-    const char* end = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), end, magnitude);
-    if (error == std::errc::result_out_of_range) {
-        if (leading_power(number) > 0) return std::nullopt;
-        magnitude = 0;
-    } else if (error != std::errc() || stop != end) {
-        return std::nullopt;  // not digits as promised
-    }
-    return number.negative ? -magnitude : magnitude;
+    // An exponent this large says all there is to say: the value lies beyond any range.
+    constexpr long long kExponentBound = 1'000'000'000'000LL;
+    long long exponent = 0;
+    for (char c : number.exponent_digits)
+        exponent = std::min(exponent * 10 + (c - '0'), kExponentBound);
+    if (number.negative_exponent) exponent = -exponent;
+    exponent -= static_cast<long long>(number.fraction_digits.size());
+    const std::optional<Extended> magnitude = nearest_extended(
+        Text(number.integer_digits).append(number.fraction_digits), exponent);
+    if (!magnitude) return std::nullopt;
+    return number.negative ? -*magnitude : *magnitude;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "rtl/error_report.h"
 
+#include <algorithm>
 
 namespace rtl {
 
@@ -19,12 +20,16 @@ char32_t lower(char32_t c) {
     return c;
 }
 
+// The file name after the last folder separator, "/" or "\\".
+std::string_view file_name(std::string_view path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
 }  // namespace
 
 Text application_title(std::string_view program_path) {
-    const std::size_t slash = program_path.find_last_of("/\\");
-    std::string_view name =
-        slash == std::string_view::npos ? program_path : program_path.substr(slash + 1);
+    std::string_view name = file_name(program_path);
     name = name.substr(0, name.find('.'));
 
     Text title;
@@ -46,6 +51,17 @@ Text application_title(std::string_view program_path) {
         first = false;
     }
     return title;
+}
+
+Text module_name(std::string_view program_path) {
+    std::string_view name = file_name(program_path);
+    constexpr std::string_view kExtension = ".exe";
+    const auto lower_ascii = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 0x20) : c; };
+    if (name.size() > kExtension.size() &&
+        std::ranges::equal(name.substr(name.size() - kExtension.size()), kExtension, {},
+                           lower_ascii))
+        name.remove_suffix(kExtension.size());
+    return Text(name);
 }
 
 }  // namespace rtl

@@ -1,5 +1,5 @@
 #pragma once
-// What the error box shows when a handler fails.
+// What the error box and the console error report show when a program fails.
 #include <string_view>
 
 #include "rtl/types.h"
@@ -15,5 +15,10 @@ Text error_box_text(std::string_view message);
 // directory and without everything from its first ".", every letter after the first in
 // lower case.
 Text application_title(std::string_view program_path);
+
+// The module the console error report names, made from the program's path: the file name
+// without its directory and without ".exe", so that the report reads the same on every
+// platform.
+Text module_name(std::string_view program_path);
 
 }  // namespace rtl

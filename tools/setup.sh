@@ -4,9 +4,11 @@
 PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-liberation fonts-dejavu-core)
 
+# install_missing_packages [package...]: the build's packages unless others are named.
 install_missing_packages() {
-    local missing=()
-    for package in "${PACKAGES[@]}"; do
+    local wanted=("$@") missing=()
+    [ ${#wanted[@]} -eq 0 ] && wanted=("${PACKAGES[@]}")
+    for package in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
             missing+=("$package")
     done

@@ -223,7 +223,8 @@ TEST_F(TextToReal, IgnoresTheCLibraryLocale) {
     // A Qt application sets the C library's locale from the user's, whose decimal point may
     // be a comma; the conversion must not notice.
     const std::string saved = std::setlocale(LC_ALL, nullptr);
-    const char* comma_locales[] = {"ru_RU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "ru_RU.CP1251"};
+    const char* comma_locales[] = {"ru_RU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "ru_RU.CP1251",
+                                   "Russian_Russia.1251"};  // the last one as Windows names it
     const char* chosen = nullptr;
     for (const char* name : comma_locales)
         if (std::setlocale(LC_ALL, name) && *std::localeconv()->decimal_point == ',') {

@@ -42,5 +42,21 @@ TEST(ApplicationTitle, FileNameWithoutDirectoryOrExtensionInLowerCaseAfterTheFir
     for (const auto& c : cases) EXPECT_EQ(application_title(c.path), c.title) << c.path;
 }
 
+TEST(ModuleName, FileNameWithoutDirectoryOrDotExe) {
+    const struct {
+        const char* path;
+        const char* module;
+    } cases[] = {
+        {"/work/build/harmtail/harmtail", "harmtail"},
+        {"Z:\\work\\build\\harmtail\\harmtail.exe", "harmtail"},
+        {"C:/Programs/NestRoot.EXE", "NestRoot"},
+        {"..\\gcd.console.exe", "gcd.console"},
+        {"gcdconsole.exe.bak", "gcdconsole.exe.bak"},
+        {".exe", ".exe"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(module_name(c.path), c.module) << c.path;
+}
+
 }  // namespace
 }  // namespace rtl
