@@ -39,8 +39,8 @@ endforeach()
 # whatever the user's wine holds.
 find_program(EXERCISES_WINE NAMES wine64 wine REQUIRED)
 set(EXERCISES_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
-set(EXERCISES_FONT_FOLDER /usr/share/fonts/truetype CACHE PATH
-    "The fonts the form tests draw with under wine")
+set(EXERCISES_FONT_FOLDER /usr/share/fonts/truetype/dejavu CACHE PATH
+    "The fonts the form tests draw with under wine (Qt reads this one folder, not below it)")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.in ${CMAKE_BINARY_DIR}/wine-run
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
                                 GROUP_EXECUTE WORLD_READ WORLD_EXECUTE
