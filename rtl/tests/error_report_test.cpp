@@ -47,8 +47,8 @@ TEST(ModuleName, FileNameWithoutDirectoryOrDotExe) {
         const char* path;
         const char* module;
     } cases[] = {
-        {"/work/build/harmtail/harmtail", "harmtail"},
-        {"Z:\\work\\build\\harmtail\\harmtail.exe", "harmtail"},
+        {"/usr/local/bin/harmtail", "harmtail"},
+        {"Z:\\Programs\\harmtail.exe", "harmtail"},
         {"C:/Programs/NestRoot.EXE", "NestRoot"},
         {"..\\gcd.console.exe", "gcd.console"},
         {"gcdconsole.exe.bak", "gcdconsole.exe.bak"},
