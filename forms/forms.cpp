@@ -544,16 +544,16 @@ Label* Form::label(Point at, std::string_view caption, int pixel_height) {
     return l;
 }
 
-Edit* Form::edit(Rect r, int tab) { return static_cast<Edit*>(input(new Edit(this, r), tab)); }
+Edit* Form::edit(Rect r, int tab) { return input(new Edit(this, r), tab); }
 
-Memo* Form::memo(Rect r, int tab) { return static_cast<Memo*>(input(new Memo(this, r), tab)); }
+Memo* Form::memo(Rect r, int tab) { return input(new Memo(this, r), tab); }
 
 ListBox* Form::list_box(Rect r, int tab) {
-    return static_cast<ListBox*>(input(new ListBox(this, r), tab));
+    return input(new ListBox(this, r), tab);
 }
 
 ComboBox* Form::combo_box(Rect r, std::initializer_list<std::string_view> items, int tab) {
-    return static_cast<ComboBox*>(input(new ComboBox(this, r, items), tab));
+    return input(new ComboBox(this, r, items), tab);
 }
 
 RadioButton* Form::radio_button(Rect r, std::string_view caption, int tab) {
@@ -571,17 +571,11 @@ RadioGroup* Form::radio_group(Rect r, std::string_view caption,
 
 StringGrid* Form::string_grid(Rect r, int col_count, int row_count,
                               std::initializer_list<int> col_widths, int tab) {
-    return static_cast<StringGrid*>(
-        input(new StringGrid(this, r, col_count, row_count, col_widths), tab));
+    return input(new StringGrid(this, r, col_count, row_count, col_widths), tab);
 }
 
 void Form::in_tab_order(QWidget* control, int tab) { tab_order_.emplace_back(tab, control); }
 
-QWidget* Form::input(QWidget* control, int tab) {
-    in_tab_order(control, tab);
-    inputs_.push_back(control);
-    return control;
-}
 
 void Form::finish_description() {
     std::stable_sort(tab_order_.begin(), tab_order_.end(),

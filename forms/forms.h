@@ -219,7 +219,13 @@ protected:
 
 private:
     void in_tab_order(QWidget* control, int tab);
-    QWidget* input(QWidget* control, int tab);  // in the tab order, named by its label
+    // An input: in the tab order, and named by its label once the description is finished.
+    template <class C>
+    C* input(C* control, int tab) {
+        in_tab_order(control, tab);
+        inputs_.push_back(control);
+        return control;
+    }
     friend class Application;
     // Applies the tab order, names the inputs after their labels and puts the labels
     // beneath the other controls, once the constructor has run.
