@@ -78,8 +78,8 @@ private:
 };
 
 // Starts the program with the given standard streams and returns its exit code.
-int run_to_end(const std::string& path, const TemporaryFile& in, const TemporaryFile& out,
-               const TemporaryFile& err) {
+int run_to_end(const std::string& path, const std::string& started_as, const TemporaryFile& in,
+               const TemporaryFile& out, const TemporaryFile& err) {
     int exit_code = -1;
     {
         const InheritedFile input(in.path(), false), output(out.path(), true),
@@ -90,7 +90,7 @@ int run_to_end(const std::string& path, const TemporaryFile& in, const Temporary
         startup.hStdInput = input.handle();
         startup.hStdOutput = output.handle();
         startup.hStdError = error.handle();
-        std::string command_line = "\"" + path + "\"";
+        std::string command_line = "\"" + started_as + "\"";
         PROCESS_INFORMATION process{};
         if (!CreateProcessA(path.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0,
                             nullptr, nullptr, &startup, &process))
@@ -111,14 +111,14 @@ int run_to_end(const std::string& path, const TemporaryFile& in, const Temporary
 namespace {
 
 // Starts the program with the given standard streams and returns its exit code.
-int run_to_end(const std::string& path, const TemporaryFile& in, const TemporaryFile& out,
-               const TemporaryFile& err) {
+int run_to_end(const std::string& path, const std::string& started_as, const TemporaryFile& in,
+               const TemporaryFile& out, const TemporaryFile& err) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, in.path().c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, out.path().c_str(), O_WRONLY | O_TRUNC, 0);
     posix_spawn_file_actions_addopen(&actions, 2, err.path().c_str(), O_WRONLY | O_TRUNC, 0);
-    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+    char* argv[] = {const_cast<char*>(started_as.c_str()), nullptr};
     pid_t pid;
     const int error = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -134,12 +134,21 @@ int run_to_end(const std::string& path, const TemporaryFile& in, const Temporary
 
 #endif
 
-ConsoleRun run_console_program(const std::string& path, std::string_view input) {
+ConsoleRun run_console_program(const std::string& path, std::string_view input,
+                               const std::string& started_as) {
     TemporaryFile in, out, err;
     std::ofstream(in.path(), std::ios::binary).write(input.data(),
                                                      static_cast<std::streamsize>(input.size()));
-    const int exit_code = run_to_end(path, in, out, err);
+    const int exit_code = run_to_end(path, started_as.empty() ? path : started_as, in, out, err);
     return {out.contents(), err.contents(), exit_code};
+}
+
+std::string program_file_name(std::string_view program) {
+#ifdef _WIN32
+    return std::string(program) + ".exe";
+#else
+    return std::string(program);
+#endif
 }
 
 std::string expected_report(std::string_view class_name, std::string_view module,

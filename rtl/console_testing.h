@@ -13,7 +13,13 @@ struct ConsoleRun {
     int exit_code = -1;
 };
 
-ConsoleRun run_console_program(const std::string& path, std::string_view input);
+// The program is started by its path, or by started_as when given: the name a user may
+// type, which the program then sees as its own name on the command line.
+ConsoleRun run_console_program(const std::string& path, std::string_view input,
+                               const std::string& started_as = {});
+
+// The file name of a built program: "harmtail.exe" on Windows, "harmtail" elsewhere.
+std::string program_file_name(std::string_view program);
 
 // A run of a program: its input, its whole standard output, and its standard error, which
 // is empty for a run that ends with exit code 0 and the error report (see expected_report)

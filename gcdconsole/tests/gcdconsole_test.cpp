@@ -13,7 +13,7 @@ const std::string kProgram = PROGRAM_PATH;
 std::string result(const std::string& line) { return "a=b=" + line + "\r\n"; }
 
 std::string report(const char* class_name, const char* message) {
-    return rtl::testing::expected_report(class_name, "gcdconsole", message);
+    return rtl::testing::expected_report(class_name, rtl::testing::program_file_name("gcdconsole"), message);
 }
 
 TEST(Gcdconsole, PrintsTheDivisorFoundOnRemainders) {

@@ -30,7 +30,7 @@ const std::string kTwoThree = run({{" 2.00000000000000E+0000", " 1.4142135623731
                                   "3", " 1.96157056080646E+0000");
 
 std::string report(const char* class_name, const char* message) {
-    return rtl::testing::expected_report(class_name, "nestroot", message);
+    return rtl::testing::expected_report(class_name, rtl::testing::program_file_name("nestroot"), message);
 }
 
 TEST(Nestroot, TracesEveryRootAndPrintsTheLast) {
