@@ -52,6 +52,8 @@ TEST(Harmtail, ReadsTheToleranceFromItsOwnLine) {
                               {"0.1 whatever follows\n\n", kTenth},
                               {"0.1\ntyped before Enter\nnever read\n", kTenth},
                               {"0.1", kTenth},
+                              // At the console, the program ends on the Enter after its result.
+                              {"0.1\n", kTenth, {}, true},
                           });
 }
 

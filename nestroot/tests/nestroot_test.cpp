@@ -72,6 +72,8 @@ TEST(Nestroot, ReadsEachNumberFromItsOwnLine) {
                               {"2\n0x3\n\n", kTwoThree},
                               {"\n  2 and more\n\n\t3 and more\nignored\n", kTwoThree},
                               {"2\n3", kTwoThree},
+                              // At the console, the program ends on the Enter after its result.
+                              {"2\n3\n", kTwoThree, {}, true},
                           });
 }
 
