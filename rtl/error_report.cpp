@@ -86,8 +86,7 @@ Text own_program_path() {
 #else
 
 Text own_program_path() {
-    // The link names the file itself, also when the program was started through another
-    // link or by a name of any case.
+    // The link names the file itself, whatever name or link started the program.
     Text path(256, '\0');
     for (;;) {
         const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
