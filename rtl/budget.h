@@ -51,6 +51,7 @@ public:
     // changing nothing), what it shrinks by is given back.
     void replace(std::int64_t bytes) { add(bytes - bytes_); }
     void release() { give_back_budget(std::exchange(bytes_, 0)); }
+    void swap(BudgetShare& other) noexcept { std::swap(bytes_, other.bytes_); }
 
 private:
     std::int64_t bytes_ = 0;

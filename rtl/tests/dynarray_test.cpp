@@ -60,40 +60,55 @@ TEST(DynArray, FailedSetLengthChangesNothing) {
     }
 }
 
+// A block of n elements costs 4n bytes and the allocator's 8, in steps of 16, 32 at least;
+// while the elements move to a larger block, the old one is held too.
 TEST(DynArray, GrowingPastTheMemoryBudgetIsOutOfMemoryAndChangesNothing) {
     Ints a = filled({5});
-    testing::BudgetLeft left(100);
+    EXPECT_EQ(Ints::block_bytes(1), 32);
+    testing::BudgetLeft left(96);
     try {
-        a.set_length(27);  // 104 more bytes: too many
+        a.set_length(23);  // a block of 112 bytes: too many
         ADD_FAILURE();
     } catch (const EOutOfMemory& e) {
         EXPECT_EQ(e.message(), "Out of memory");
     }
     EXPECT_EQ(a.length(), 1);
-    EXPECT_EQ(budget_in_use(), kMemoryBudget - 100);
-    a.set_length(26);  // 100 more bytes: exactly what is left
+    EXPECT_EQ(budget_in_use(), kMemoryBudget - 96);
+    a.set_length(22);  // a block of 96 bytes: exactly what is left, beside the old one
     EXPECT_EQ(a[0], 5);
-    EXPECT_EQ(budget_in_use(), kMemoryBudget);
-    EXPECT_THROW(a.set_length(27), EOutOfMemory);
+    EXPECT_EQ(budget_in_use(), kMemoryBudget - 96 - 32 + 96);
+    EXPECT_THROW(a.set_length(40), EOutOfMemory);
     EXPECT_THROW({ Ints copy = a; }, EOutOfMemory);  // a copy is charged like any array
     a.set_length(1);
-    EXPECT_EQ(budget_in_use(), kMemoryBudget - 100);
+    EXPECT_EQ(budget_in_use(), kMemoryBudget - 96);
+}
+
+// An array grown one element at a time takes blocks half as large again, and is charged for
+// the whole block it holds.
+TEST(DynArray, GrowingOneByOneIsChargedForItsSpareRoomToo) {
+    const std::int64_t before = budget_in_use();
+    Ints a;
+    for (std::int64_t n = 1; n <= 1000; ++n) a.set_length(n);
+    EXPECT_GE(budget_in_use() - before, Ints::block_bytes(1000));
+    EXPECT_LE(budget_in_use() - before, Ints::block_bytes(1500));
+    a.set_length(999);  // a cut gives the spare room back
+    EXPECT_EQ(budget_in_use() - before, Ints::block_bytes(999));
 }
 
 TEST(DynArray, ReleasedElementsAreGivenBackToTheBudget) {
     const std::int64_t before = budget_in_use();
     {
-        Ints a = filled({1, 2, 3});
+        Ints a = filled({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
         Ints copy = a;
-        EXPECT_EQ(budget_in_use(), before + 24);
+        EXPECT_EQ(budget_in_use(), before + 2 * 48);
         a.set_length(1);
-        EXPECT_EQ(budget_in_use(), before + 16);
+        EXPECT_EQ(budget_in_use(), before + 48 + 32);
         copy.release();
-        EXPECT_EQ(budget_in_use(), before + 4);
-        DynArray<Ints> rows;
+        EXPECT_EQ(budget_in_use(), before + 32);
+        DynArray<Ints> rows;  // each row a block of its own besides its handle in the rows
         rows.set_length(2);
         rows[1] = filled({7, 8});
-        EXPECT_GT(budget_in_use(), before + 12);
+        EXPECT_EQ(budget_in_use(), before + 32 + DynArray<Ints>::block_bytes(2) + 32);
     }
     EXPECT_EQ(budget_in_use(), before);
 }
