@@ -103,7 +103,8 @@ TEST_F(Arraytools, AnArrayFillingTheBudget) {
 // The sum's array of positive elements and the array of multiples grow one element at a
 // time until the budget stops them.
 TEST_F(Arraytools, GrowingArraysBesideALargeOne) {
-    limits::Case measured("arraytools n = 400000000 from \"5 6\": Ввод массива, Сумма, Кратность K = 1");
+    limits::Case measured(
+        "arraytools n = 400000000 from \"5 6\": Ввод массива, Сумма, Кратность K = 1");
     enter("400000000", "5 6");
     sum();
     multiples("1");

@@ -70,7 +70,8 @@ TEST_F(Branchcalc, TheErrorBoxOfALongTypedLine) {
     EXPECT_EQ(shown, 1);
 
     std::vector<std::string> boxes;
-    forms::set_error_box([&](const forms::Text&, const forms::Text& text) { boxes.push_back(text); });
+    forms::set_error_box(
+        [&](const forms::Text&, const forms::Text& text) { boxes.push_back(text); });
     compute("4");
     EXPECT_EQ(boxes, std::vector<std::string>{});
     EXPECT_EQ(result(), "a=13 y=26");

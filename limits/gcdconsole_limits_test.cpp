@@ -11,6 +11,7 @@ namespace {
 const std::string kProgram = PROGRAM_PATH;
 
 struct Input {
+    const char* key;  // the case's name among the tests
     const char* name;
     std::string text;
     int exit_code;
@@ -29,14 +30,17 @@ INSTANTIATE_TEST_SUITE_P(
     Limits, Gcdconsole,
     ::testing::Values(
         // Two neighbouring Fibonacci numbers: each remainder is the one before.
-        Input{"a = 1836311903, b = 1134903170", "1836311903\n1134903170\n\n", 0},
-        Input{"a = -2147483648, b = -2147483648", "-2147483648\n-2147483648\n\n", 0},
-        Input{"a and b typed after 32 MB of empty lines, each followed by 32 MB of digits",
+        Input{"FibonacciNeighbours", "a = 1836311903, b = 1134903170",
+              "1836311903\n1134903170\n\n", 0},
+        Input{"SmallestIntegers", "a = -2147483648, b = -2147483648",
+              "-2147483648\n-2147483648\n\n", 0},
+        Input{"LongTypedLines",
+              "a and b typed after 32 MB of empty lines, each followed by 32 MB of digits",
               limits::repeated("\r\n", 32 << 20) + "12" + limits::repeated("3", 32 << 20) +
                   "\n18" + limits::repeated("0", 32 << 20) + "\n\n",
               1}),
     [](const ::testing::TestParamInfo<Input>& info) {
-        return std::to_string(info.index);
+        return std::string(info.param.key);
     });
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace {
 const std::string kProgram = PROGRAM_PATH;
 
 struct Input {
+    const char* key;  // the case's name among the tests
     const char* name;
     std::string text;
     int exit_code;
@@ -32,15 +33,16 @@ INSTANTIATE_TEST_SUITE_P(
     Limits, Harmtail,
     ::testing::Values(
         // The first sum alone recurses 500000 deep.
-        Input{"eps = 0.000002", "0.000002\n\n", 0},
+        Input{"DeepRecursion", "eps = 0.000002", "0.000002\n\n", 0},
         // Every term is above 0: the recursion runs into the bound.
-        Input{"eps = 0", "0\n\n", 1},
-        Input{"eps typed after 32 MB of empty lines, with 32 MB of zeros after it",
+        Input{"DepthBound", "eps = 0", "0\n\n", 1},
+        Input{"LongTypedLines",
+              "eps typed after 32 MB of empty lines, with 32 MB of zeros after it",
               limits::repeated("\n", 32 << 20) + "0.1" + limits::repeated("0", 32 << 20) +
                   "\n\n",
               0}),
     [](const ::testing::TestParamInfo<Input>& info) {
-        return std::to_string(info.index);
+        return std::string(info.param.key);
     });
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace {
 const std::string kProgram = PROGRAM_PATH;
 
 struct Input {
+    const char* key;  // the case's name among the tests
     const char* name;
     std::string text;
     int exit_code;
@@ -28,14 +29,15 @@ TEST_P(Nestroot, EndsInItsResultOrItsReport) {
 INSTANTIATE_TEST_SUITE_P(
     Limits, Nestroot,
     ::testing::Values(
-        Input{"x = 2, n = 999999", "2\n999999\n\n", 0},
-        Input{"x = 2, n = 2147483647", "2\n2147483647\n\n", 1},
-        Input{"x and n typed after 32 MB of blanks, each followed by 32 MB of digits",
+        Input{"DeepRecursion", "x = 2, n = 999999", "2\n999999\n\n", 0},
+        Input{"DepthBound", "x = 2, n = 2147483647", "2\n2147483647\n\n", 1},
+        Input{"LongTypedLines",
+              "x and n typed after 32 MB of blanks, each followed by 32 MB of digits",
               limits::repeated(" ", 32 << 20) + "2" + limits::repeated("0", 32 << 20) +
                   "\n3" + limits::repeated("9", 32 << 20) + "\n\n",
               1}),
     [](const ::testing::TestParamInfo<Input>& info) {
-        return std::to_string(info.index);
+        return std::string(info.param.key);
     });
 
 }  // namespace
