@@ -76,11 +76,12 @@ TEST_F(Arraytools, TheLargestCount) {
     expect_normal_use_after();
 }
 
+// 4 bytes short of the whole budget: it fits while nothing else is charged.
 TEST_F(Arraytools, TheLargestCountWithinThirtyTwoBits) {
     limits::Case measured("arraytools n = 536870911 from \"5 6\": Ввод массива");
     enter("536870911", "5 6");
     measured.finish(outcome(shown()));
-    EXPECT_EQ(boxes_since(), kOutOfMemory);
+    expect_boxes_among(kOutOfMemory);
     expect_normal_use_after();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the form programs' limit cases share: the offscreen form driver, and the outcome of
 // a case told from the error boxes it showed.
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -35,12 +36,18 @@ protected:
         return texts;
     }
 
-    // The error boxes' texts when the case showed any, otherwise "result: " and its result.
+    // The error boxes' texts when the case showed any, then what the form shows.
     std::string outcome(const std::string& result) const {
-        if (error_boxes().empty()) return "result: " + result;
         std::string told;
-        for (const auto& text : boxes_since()) told += (told.empty() ? "" : " / ") + text;
-        return told;
+        for (const auto& text : boxes_since()) {
+            // A box may name a typed text of megabytes: its start is enough, cut between
+            // characters.
+            std::size_t cut = std::min<std::size_t>(text.size(), 60);
+            while (cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+                --cut;
+            told += text.substr(0, cut) + (cut < text.size() ? "..." : "") + " / ";
+        }
+        return told + "result: " + result;
     }
 };
 

@@ -50,12 +50,14 @@ double seconds_since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// The one line of a case.  Built in a fixed buffer, so that a crashing case can print it.
+// The one line of a case.  Built in a fixed buffer, so that a crashing case can print it;
+// an outcome naming a long typed text is cut short, never the figures after it.
 void print_line(const char* name, const char* outcome, double seconds, std::int64_t peak) {
     char line[1024];
-    const int length = std::snprintf(line, sizeof line, "limits | %s | %s | %.1f s | %lld MB\n",
-                                     name, outcome, seconds,
-                                     static_cast<long long>(peak / 1'000'000));
+    const int length =
+        std::snprintf(line, sizeof line, "limits | %.300s | %.400s%s | %.1f s | %lld MB\n", name,
+                      outcome, std::strlen(outcome) > 400 ? "..." : "", seconds,
+                      static_cast<long long>(peak / 1'000'000));
     if (length > 0)
         (void)!write(STDOUT_FILENO, line, std::min<std::size_t>(length, sizeof line - 1));
 }
