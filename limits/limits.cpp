@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -44,6 +45,16 @@ std::int64_t resident_bytes(const char* statm_path) {
     long long size = 0, resident = 0;
     if (std::sscanf(text, "%lld %lld", &size, &resident) != 2) return 0;
     return resident * sysconf(_SC_PAGESIZE);
+}
+
+// The high-water mark of a running process's resident set, from its status entry; 0 once
+// it is gone.
+std::int64_t resident_high_water(const std::string& status_path) {
+    std::ifstream status(status_path);
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::atoll(line.c_str() + 6) * 1024;
+    return 0;
 }
 
 double seconds_since(Clock::time_point start) {
@@ -161,6 +172,7 @@ ConsoleRun run_console_program(const std::string& path, std::string_view input) 
     posix_spawn_file_actions_addopen(&actions, 1, out.path().c_str(), O_WRONLY | O_TRUNC, 0);
     posix_spawn_file_actions_addopen(&actions, 2, err.path().c_str(), O_WRONLY | O_TRUNC, 0);
     char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+    const std::int64_t parent_peak = own_peak_bytes();
     const auto start = Clock::now();
     pid_t pid;
     const int error = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
@@ -169,13 +181,16 @@ ConsoleRun run_console_program(const std::string& path, std::string_view input) 
 
     // Polled rather than waited for, so that a run past kStopLimit can be stopped.
     ConsoleRun run;
-    const std::string statm = "/proc/" + std::to_string(pid) + "/statm";
+    const std::string proc = "/proc/" + std::to_string(pid);
+    const std::string statm = proc + "/statm", status_path = proc + "/status";
+    std::int64_t polled_peak = 0;
     int status = 0;
     rusage usage{};
     for (;;) {
         const pid_t ended = wait4(pid, &status, WNOHANG, &usage);
         if (ended == pid) break;
         if (ended < 0 && errno != EINTR) throw std::runtime_error("lost " + path);
+        polled_peak = std::max(polled_peak, resident_high_water(status_path));
         if (!run.stopped && resident_bytes(statm.c_str()) > kStopLimit) {
             run.stopped = true;
             kill(pid, SIGKILL);
@@ -183,7 +198,10 @@ ConsoleRun run_console_program(const std::string& path, std::string_view input) 
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     run.seconds = seconds_since(start);
-    run.peak_bytes = std::int64_t{usage.ru_maxrss} * 1024;
+    // The child's peak as the system counts it starts from this process's own peak, which
+    // the program image replaced; below that, the high-water mark seen while it ran tells.
+    const std::int64_t counted = std::int64_t{usage.ru_maxrss} * 1024;
+    run.peak_bytes = counted > parent_peak ? counted : polled_peak;
     if (WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
     run.out = out.contents();
