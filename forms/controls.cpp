@@ -5,11 +5,11 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <climits>
 #include <utility>
 
 #include "forms/internal.h"
 #include "rtl/budget.h"
+#include "rtl/exceptions.h"
 #include "rtl/text.h"
 
 namespace forms {
@@ -17,10 +17,25 @@ namespace forms {
 namespace {
 
 constexpr int kGridRowHeight = 24;
-// What a memo keeps of a line it is given: each character in two bytes, and the line's block
-// with its layout, measured at about 900 bytes.
+
+// What a shown control keeps of each character the program gives it, measured with texts of
+// a hundred thousand to a million characters: a line edit lays its whole text out at once
+// (64 to 67 bytes), a label keeps its caption (4 bytes), a memo lays a long line out (7 to 9
+// bytes) and keeps a block of about 900 bytes for every line.
+constexpr std::int64_t kEditCharBytes = 68;
+constexpr std::int64_t kLabelCharBytes = 5;
+constexpr std::int64_t kMemoCharBytes = 10;
 constexpr std::int64_t kMemoLineBytes = 1024;
-constexpr std::int64_t kMemoCharBytes = 2;
+
+// The characters of a text that the program gives a control as one line; raises
+// EOutOfMemory when no control can show so long a line.  No character takes more than four
+// bytes, so a text of more bytes than that is too long at any rate.
+std::int64_t line_length(std::string_view text) {
+    if (text.size() > 4 * std::size_t{kMostLineChars} ||
+        rtl::character_count(text) > kMostLineChars)
+        throw rtl::EOutOfMemory();
+    return rtl::character_count(text);
+}
 
 }  // namespace
 
@@ -40,6 +55,7 @@ Label::Label(QWidget* parent, Point at, std::string_view caption) : QLabel(paren
 }
 
 void Label::set_caption(std::string_view caption) {
+    held_.replace(kLabelCharBytes * line_length(caption));
     setText(to_qt(caption));
     adjustSize();  // keeps the left and top edge
     describe(buddy());
@@ -57,15 +73,25 @@ Text Label::caption() const { return from_qt(text()); }
 
 Edit::Edit(QWidget* parent, Rect r) : QLineEdit(parent) {
     setGeometry(r.left, r.top, r.width, r.height);
-    setMaxLength(INT_MAX);
+    setMaxLength(kMostLineChars);  // a longer paste is cut there
+    // A text typed over the program's is the user's, and not charged.
+    connect(this, &QLineEdit::textEdited, this, [this] { held_.release(); });
 }
 
 Text Edit::text() const { return rtl::to_windows1251_repertoire(from_qt(QLineEdit::text())); }
 
 // The box shows the beginning of a text that the program sets, however long it grows.
 void Edit::set_text(std::string_view text) {
+    held_.replace(kEditCharBytes * line_length(text));
     setText(to_qt(text));
     setCursorPosition(0);
+}
+
+void Edit::ensure_room(std::size_t more) const {
+    const auto now = static_cast<std::size_t>(QLineEdit::text().size());
+    if (more > kMostLineChars - now) throw rtl::EOutOfMemory();
+    rtl::ensure_budget_room(kEditCharBytes * static_cast<std::int64_t>(now + more) -
+                            held_.bytes());
 }
 
 Button::Button(QWidget* parent, Rect r, std::string_view caption)
@@ -166,19 +192,14 @@ Memo::Memo(QWidget* parent, Rect r) : QPlainTextEdit(parent) {
     setTabChangesFocus(true);
 }
 
-Memo::~Memo() { rtl::give_back_budget(charged_); }
-
 void Memo::append_line(std::string_view line) {
-    const QString text = to_qt(line);
-    const std::int64_t cost = kMemoLineBytes + kMemoCharBytes * text.size();
-    rtl::charge_budget(cost);
-    charged_ += cost;
-    appendPlainText(text);
+    held_.add(kMemoLineBytes + kMemoCharBytes * line_length(line));
+    appendPlainText(to_qt(line));
 }
 
 void Memo::clear_lines() {
     clear();
-    rtl::give_back_budget(std::exchange(charged_, 0));
+    held_.release();
 }
 
 std::vector<Text> Memo::lines() const {

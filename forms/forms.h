@@ -29,6 +29,7 @@
 #include <string_view>
 #include <vector>
 
+#include "rtl/budget.h"
 #include "rtl/text_list.h"
 #include "rtl/types.h"
 
@@ -51,6 +52,12 @@ class Form;
 inline constexpr int kFrameBorder = 4;
 inline constexpr int kCaptionHeight = 19;
 
+// The longest text a control shows as one line, whether the program sets it or the user
+// types it.  Qt places the characters of a line in 1/64 pixels counted in an int, 2^25
+// pixels in all; at 32 pixels, more than any character of the forms' fonts takes, 2^20
+// characters fit.  A longer text is refused with "Out of memory".
+inline constexpr int kMostLineChars = 1 << 20;
+
 // ---- the guard and the error box -------------------------------------------------------
 
 // Runs the handler; an exception from it ends it there and shows the error box.
@@ -63,23 +70,40 @@ void set_error_box(ErrorBox box);
 
 // ---- controls ----------------------------------------------------------------------------
 
+// The caption is charged to the memory budget until it is replaced or the label destroyed.
 class Label : public QLabel {
 public:
     Label(QWidget* parent, Point at, std::string_view caption);
     // Replaces the caption; the label sizes itself to it, growing from its left edge.
+    // Raises EOutOfMemory and keeps the old caption when the new one is longer than a line
+    // can be or would cross the memory budget.
     void set_caption(std::string_view caption);
     Text caption() const;
     // Names the control for assistive technology by this label's caption, now and after
     // every change of the caption.
     void describe(QWidget* control);
+
+private:
+    rtl::BudgetShare held_;
 };
 
+// A text the program sets is charged to the memory budget until it is replaced, typed over
+// or destroyed; what the user types is not charged.
 class Edit : public QLineEdit {
 public:
     Edit(QWidget* parent, Rect r);
     Text text() const;  // as typed, characters outside Windows-1251 read as "?"
+    // Shows the text from its beginning.  Raises EOutOfMemory and changes nothing when the
+    // text is longer than a line can be or would cross the memory budget.
     void set_text(std::string_view text);
     void clear_text() { set_text({}); }
+    // Raises EOutOfMemory when a text `more` characters longer than the present one would
+    // not fit in the box or the budget: a handler asks before it builds a long text for the
+    // box, so that a text too long is refused before any of it is built.
+    void ensure_room(std::size_t more) const;
+
+private:
+    rtl::BudgetShare held_;
 };
 
 // Enter clicks a focused button as Space does.
@@ -120,14 +144,14 @@ public:
 class Memo : public QPlainTextEdit {
 public:
     Memo(QWidget* parent, Rect r);
-    ~Memo() override;
-    // Raises EOutOfMemory and appends nothing when the line would cross the memory budget.
+    // Raises EOutOfMemory and appends nothing when the line is longer than a line can be or
+    // would cross the memory budget.
     void append_line(std::string_view line);
     void clear_lines();
     std::vector<Text> lines() const;
 
 private:
-    std::int64_t charged_ = 0;
+    rtl::BudgetShare held_;
 };
 
 // The items live in a list of their own, one buffer of text with the place where each item

@@ -33,7 +33,6 @@ private:
 class ListBox::Items : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
-    ~Items() override { rtl::give_back_budget(view_bytes_); }
 
     int rowCount(const QModelIndex& parent) const override {
         return parent.isValid() ? 0 : static_cast<int>(texts_.size());
@@ -52,32 +51,29 @@ public:
             static_cast<std::int64_t>(chars));
     }
 
-    // Everything that can fail happens before the view hears of the new rows.
+    // Everything that can fail happens before the view hears of the new rows.  The batch's
+    // texts come with their charge; an empty list takes the batch's storage over.
     void append(rtl::TextList&& batch) {
         if (batch.empty()) return;
         if (batch.size() > kMostRows - texts_.size()) throw rtl::EOutOfMemory();
-        const std::int64_t view_bytes = static_cast<std::int64_t>(batch.size()) * kViewRowBytes;
-        rtl::charge_budget(view_bytes);
+        const std::int64_t view_before = view_.bytes();
+        view_.add(static_cast<std::int64_t>(batch.size()) * kViewRowBytes);
         try {
-            texts_.reserve(texts_.empty() ? 0 : batch.size(), texts_.empty() ? 0 : batch.chars());
+            if (!texts_.empty()) texts_.make_room(batch.size(), batch.chars());
         } catch (...) {
-            rtl::give_back_budget(view_bytes);
+            view_.replace(view_before);
             throw;
         }
-        view_bytes_ += view_bytes;
         const int first = static_cast<int>(texts_.size());
         beginInsertRows({}, first, first + static_cast<int>(batch.size()) - 1);
-        if (texts_.empty())
-            texts_ = std::move(batch);
-        else
-            texts_.append(batch);
+        texts_.append(std::move(batch));
         endInsertRows();
     }
 
     void clear() {
         beginResetModel();
         texts_.clear();
-        rtl::give_back_budget(std::exchange(view_bytes_, 0));
+        view_.release();
         endResetModel();
     }
 
@@ -89,7 +85,7 @@ private:
     static constexpr std::size_t kMostRows = INT_MAX / kListItemHeight;
 
     rtl::TextList texts_;
-    std::int64_t view_bytes_ = 0;
+    rtl::BudgetShare view_;
 };
 
 ListBox::ListBox(QWidget* parent, Rect r) : QListView(parent), items_(new Items(this)) {

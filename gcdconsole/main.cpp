@@ -18,4 +18,4 @@ void main_block() {
 
 }  // namespace
 
-int main(int argc, char** argv) { return rtl::run_console(argc, argv, main_block); }
+int main() { return rtl::run_console(main_block); }

@@ -5,6 +5,7 @@
 // the machine.  Every holder charges its storage before allocating it and gives it back
 // when it lets the storage go.
 #include <cstdint>
+#include <utility>
 
 namespace rtl {
 
@@ -31,5 +32,28 @@ inline void charge_budget(std::int64_t bytes) {
 }
 
 inline void give_back_budget(std::int64_t bytes) { detail::budget_in_use -= bytes; }
+
+// What one holder has charged, given back when the holder lets its storage go or ends.
+class BudgetShare {
+public:
+    BudgetShare() = default;
+    BudgetShare(const BudgetShare&) = delete;
+    BudgetShare& operator=(const BudgetShare&) = delete;
+    ~BudgetShare() { release(); }
+
+    std::int64_t bytes() const { return bytes_; }
+    // Charges `bytes` more, or raises EOutOfMemory and charges nothing.
+    void add(std::int64_t bytes) {
+        charge_budget(bytes);
+        bytes_ += bytes;
+    }
+    // The share becomes `bytes`: what it grows by is charged (or refused with EOutOfMemory,
+    // changing nothing), what it shrinks by is given back.
+    void replace(std::int64_t bytes) { add(bytes - bytes_); }
+    void release() { give_back_budget(std::exchange(bytes_, 0)); }
+
+private:
+    std::int64_t bytes_ = 0;
+};
 
 }  // namespace rtl

@@ -280,13 +280,13 @@ void report_uncaught(std::string_view class_name, std::string_view message) {
 
 }  // namespace
 
-int run_console(int argc, char** argv, void (*main_block)()) {
+int run_console(void (*main_block)()) {
 #ifdef _WIN32
     // Text mode would turn every CR LF the program writes into CR CR LF, and drop the CRs
     // it reads.
     for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) _setmode(fd, _O_BINARY);
 #endif
-    const Text module = module_name(argc > 0 && argv[0] ? argv[0] : "");
+    const Text module = module_name(own_program_path());
     // C++ keeps no address of the instruction that raised an exception; the report shows
     // the main block's, cut to the 32 bits the report has room for.
     running_program = RunningProgram{

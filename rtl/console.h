@@ -148,7 +148,8 @@ Text console_error_report(std::string_view class_name, std::string_view module,
 
 // Runs a console program's main block on standard input and output with a deep stack.  A
 // normal end returns exit code 0.  An uncaught exception hands on the pending output, writes
-// the error report to standard error and returns exit code 1.
-int run_console(int argc, char** argv, void (*main_block)());
+// the error report to standard error and returns exit code 1.  The report names the
+// program's own file, not the name it was started by.
+int run_console(void (*main_block)());
 
 }  // namespace rtl

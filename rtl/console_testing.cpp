@@ -7,16 +7,20 @@
 #else
 #include <fcntl.h>
 #include <spawn.h>
+#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 
 namespace rtl::testing {
 
@@ -77,31 +81,81 @@ private:
     HANDLE handle_;
 };
 
-// Starts the program with the given standard streams and returns its exit code.
-int run_to_end(const std::string& path, const TemporaryFile& in, const TemporaryFile& out,
-               const TemporaryFile& err) {
-    int exit_code = -1;
-    {
-        const InheritedFile input(in.path(), false), output(out.path(), true),
-            error(err.path(), true);
+// Standard input that stays open until the end is given: the program waits on it as on a
+// console.
+class InputPipe {
+public:
+    InputPipe() {
+        SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+        if (!CreatePipe(&read_, &write_, &inherit, 0)) throw std::runtime_error("no pipe");
+        // Only the program's end is inherited, or the input would never end.
+        SetHandleInformation(write_, HANDLE_FLAG_INHERIT, 0);
+    }
+    ~InputPipe() {
+        close_reading();
+        close_writing();
+    }
+    InputPipe(const InputPipe&) = delete;
+    InputPipe& operator=(const InputPipe&) = delete;
+    HANDLE reading() const { return read_; }
+    void close_reading() {
+        if (read_) CloseHandle(std::exchange(read_, nullptr));
+    }
+    void write(std::string_view bytes) {
+        DWORD written = 0;
+        WriteFile(write_, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    }
+    void close_writing() {
+        if (write_) CloseHandle(std::exchange(write_, nullptr));
+    }
+
+private:
+    HANDLE read_ = nullptr, write_ = nullptr;
+};
+
+// The program, started with the given standard streams.
+class StartedProgram {
+public:
+    StartedProgram(const std::string& path, const std::string& started_as, HANDLE input,
+                   const TemporaryFile& out, const TemporaryFile& err) {
+        const InheritedFile output(out.path(), true), error(err.path(), true);
         STARTUPINFOA startup{};
         startup.cb = sizeof startup;
         startup.dwFlags = STARTF_USESTDHANDLES;
-        startup.hStdInput = input.handle();
+        startup.hStdInput = input;
         startup.hStdOutput = output.handle();
         startup.hStdError = error.handle();
-        std::string command_line = "\"" + path + "\"";
+        std::string command_line = "\"" + started_as + "\"";
         PROCESS_INFORMATION process{};
         if (!CreateProcessA(path.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0,
                             nullptr, nullptr, &startup, &process))
             throw std::runtime_error("cannot start " + path);
-        WaitForSingleObject(process.hProcess, INFINITE);
-        DWORD code = 0;
-        if (GetExitCodeProcess(process.hProcess, &code)) exit_code = static_cast<int>(code);
         CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
+        process_ = process.hProcess;
     }
-    return exit_code;
+    ~StartedProgram() { CloseHandle(process_); }
+    StartedProgram(const StartedProgram&) = delete;
+    StartedProgram& operator=(const StartedProgram&) = delete;
+
+    bool ends_within(std::chrono::milliseconds time) {
+        return WaitForSingleObject(process_, static_cast<DWORD>(time.count())) == WAIT_OBJECT_0;
+    }
+    int exit_code() {
+        WaitForSingleObject(process_, INFINITE);
+        DWORD code = 0;
+        return GetExitCodeProcess(process_, &code) ? static_cast<int>(code) : -1;
+    }
+
+private:
+    HANDLE process_;
+};
+
+ConsoleRun run_from_file(const std::string& path, const std::string& started_as,
+                         const TemporaryFile& in, const TemporaryFile& out,
+                         const TemporaryFile& err) {
+    const InheritedFile input(in.path(), false);
+    StartedProgram program(path, started_as, input.handle(), out, err);
+    return {{}, {}, program.exit_code()};
 }
 
 }  // namespace
@@ -110,36 +164,136 @@ int run_to_end(const std::string& path, const TemporaryFile& in, const Temporary
 
 namespace {
 
-// Starts the program with the given standard streams and returns its exit code.
-int run_to_end(const std::string& path, const TemporaryFile& in, const TemporaryFile& out,
-               const TemporaryFile& err) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, in.path().c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.path().c_str(), O_WRONLY | O_TRUNC, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, err.path().c_str(), O_WRONLY | O_TRUNC, 0);
-    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
-    pid_t pid;
-    const int error = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) throw std::runtime_error("cannot start " + path);
-
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+// Standard input that stays open until the end is given: the program waits on it as on a
+// terminal.
+class InputPipe {
+public:
+    InputPipe() {
+        // Only the program's copy of the reading end survives its start.
+        if (::pipe2(fds_, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+        // A program that ended too early must fail the test, not end it.
+        std::signal(SIGPIPE, SIG_IGN);
     }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    ~InputPipe() {
+        close_reading();
+        close_writing();
+    }
+    InputPipe(const InputPipe&) = delete;
+    InputPipe& operator=(const InputPipe&) = delete;
+    int reading() const { return fds_[0]; }
+    void close_reading() {
+        if (fds_[0] >= 0) ::close(std::exchange(fds_[0], -1));
+    }
+    void write(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t n = ::write(fds_[1], bytes.data(), bytes.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return;
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+        }
+    }
+    void close_writing() {
+        if (fds_[1] >= 0) ::close(std::exchange(fds_[1], -1));
+    }
+
+private:
+    int fds_[2] = {-1, -1};
+};
+
+// The program, started with the given standard streams.
+class StartedProgram {
+public:
+    StartedProgram(const std::string& path, const std::string& started_as, int input,
+                   const TemporaryFile& out, const TemporaryFile& err) {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, input, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, out.path().c_str(), O_WRONLY | O_TRUNC, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, err.path().c_str(), O_WRONLY | O_TRUNC, 0);
+        char* argv[] = {const_cast<char*>(started_as.c_str()), nullptr};
+        const int error = posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (error != 0) throw std::runtime_error("cannot start " + path);
+    }
+    StartedProgram(const StartedProgram&) = delete;
+    StartedProgram& operator=(const StartedProgram&) = delete;
+
+    bool ends_within(std::chrono::milliseconds time) {
+        const auto deadline = std::chrono::steady_clock::now() + time;
+        do {
+            if (ended_ || ::waitpid(pid_, &status_, WNOHANG) == pid_) return ended_ = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        } while (std::chrono::steady_clock::now() < deadline);
+        return false;
+    }
+    int exit_code() {
+        while (!ended_) {
+            if (::waitpid(pid_, &status_, 0) == pid_ || errno != EINTR) ended_ = true;
+        }
+        return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
+    }
+
+private:
+    pid_t pid_;
+    int status_ = 0;
+    bool ended_ = false;
+};
+
+ConsoleRun run_from_file(const std::string& path, const std::string& started_as,
+                         const TemporaryFile& in, const TemporaryFile& out,
+                         const TemporaryFile& err) {
+    const int input = ::open(in.path().c_str(), O_RDONLY | O_CLOEXEC);
+    if (input < 0) throw std::runtime_error("cannot open " + in.path());
+    StartedProgram program(path, started_as, input, out, err);
+    ::close(input);
+    return {{}, {}, program.exit_code()};
 }
 
 }  // namespace
 
 #endif
 
-ConsoleRun run_console_program(const std::string& path, std::string_view input) {
+ConsoleRun run_console_program(const std::string& path, std::string_view input,
+                               const std::string& started_as) {
     TemporaryFile in, out, err;
     std::ofstream(in.path(), std::ios::binary).write(input.data(),
                                                      static_cast<std::streamsize>(input.size()));
-    const int exit_code = run_to_end(path, in, out, err);
-    return {out.contents(), err.contents(), exit_code};
+    ConsoleRun run = run_from_file(path, started_as.empty() ? path : started_as, in, out, err);
+    run.out = out.contents();
+    run.err = err.contents();
+    return run;
+}
+
+ConsoleRun run_until_final_line(const std::string& path, std::string_view input,
+                                std::size_t output_size) {
+    TemporaryFile out, err;
+    InputPipe pipe;
+    StartedProgram program(path, path, pipe.reading(), out, err);
+    pipe.close_reading();
+    pipe.write(input);
+
+    ConsoleRun run;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (out.contents().size() < output_size && std::chrono::steady_clock::now() < deadline &&
+           !program.ends_within(std::chrono::milliseconds(10))) {
+    }
+    // A program that does not wait ends right after its last line; one that waits is still
+    // there a moment later.
+    run.waited = !program.ends_within(std::chrono::milliseconds(300));
+    pipe.write("\n");
+    pipe.close_writing();
+    run.exit_code = program.exit_code();
+    run.out = out.contents();
+    run.err = err.contents();
+    return run;
+}
+
+std::string program_file_name(std::string_view program) {
+#ifdef _WIN32
+    return std::string(program) + ".exe";
+#else
+    return std::string(program);
+#endif
 }
 
 std::string expected_report(std::string_view class_name, std::string_view module,
@@ -163,7 +317,12 @@ std::string masked_report(std::string report) {
 void expect_runs(const std::string& path, const std::vector<ConsoleCase>& cases) {
     for (const auto& c : cases) {
         SCOPED_TRACE("input \"" + c.input + "\"");
-        const ConsoleRun run = run_console_program(path, c.input);
+        const ConsoleRun run = c.waits_for_final_line
+                                   ? run_until_final_line(path, c.input, c.out.size())
+                                   : run_console_program(path, c.input);
+        if (c.waits_for_final_line) {
+            EXPECT_TRUE(run.waited) << "ended before the final line";
+        }
         EXPECT_EQ(run.out, c.out);
         EXPECT_EQ(masked_report(run.err), c.err);
         EXPECT_EQ(run.exit_code, c.err.empty() ? 0 : 1);

@@ -11,17 +11,33 @@ struct ConsoleRun {
     std::string out;
     std::string err;
     int exit_code = -1;
+    bool waited = false;  // still running once its output was written
 };
 
-ConsoleRun run_console_program(const std::string& path, std::string_view input);
+// The program is started by its path, or by started_as when given: the name a user may
+// type, which the program then sees as its own name on the command line.
+ConsoleRun run_console_program(const std::string& path, std::string_view input,
+                               const std::string& started_as = {});
+
+// Runs the program with its input through a pipe held open, as a user at the console gives
+// it.  Once the program has written output_size bytes and a moment has passed, notes whether
+// it still runs; then gives it one line feed and waits for its end.
+ConsoleRun run_until_final_line(const std::string& path, std::string_view input,
+                                std::size_t output_size);
+
+// The file name of a built program: "harmtail.exe" on Windows, "harmtail" elsewhere.
+std::string program_file_name(std::string_view program);
 
 // A run of a program: its input, its whole standard output, and its standard error, which
 // is empty for a run that ends with exit code 0 and the error report (see expected_report)
-// for one that ends with exit code 1.
+// for one that ends with exit code 1.  A run that waits for the final line gets its input
+// through a pipe held open (see run_until_final_line): it must wait once its output is
+// written, and the line feed then given must end it.
 struct ConsoleCase {
     std::string input;
     std::string out;
     std::string err = {};
+    bool waits_for_final_line = false;
 };
 
 // Runs the program on each case's input and compares its output, error and exit code.

@@ -1,6 +1,12 @@
 #include "rtl/error_report.h"
 
-#include <algorithm>
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+#include <string>
 
 namespace rtl {
 
@@ -53,15 +59,46 @@ Text application_title(std::string_view program_path) {
     return title;
 }
 
-Text module_name(std::string_view program_path) {
-    std::string_view name = file_name(program_path);
-    constexpr std::string_view kExtension = ".exe";
-    const auto lower_ascii = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 0x20) : c; };
-    if (name.size() > kExtension.size() &&
-        std::ranges::equal(name.substr(name.size() - kExtension.size()), kExtension, {},
-                           lower_ascii))
-        name.remove_suffix(kExtension.size());
-    return Text(name);
+Text module_name(std::string_view program_path) { return Text(file_name(program_path)); }
+
+#ifdef _WIN32
+
+Text own_program_path() {
+    // A path longer than the buffer comes back cut, the buffer full: then it grows.
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
+        if (length == 0) return {};
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    const int size = WideCharToMultiByte(CP_UTF8, 0, path.data(), int(path.size()), nullptr, 0,
+                                         nullptr, nullptr);
+    Text text(std::size_t(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, path.data(), int(path.size()), text.data(), size, nullptr,
+                        nullptr);
+    return text;
 }
+
+#else
+
+Text own_program_path() {
+    // The link names the file itself, whatever name or link started the program.
+    Text path(256, '\0');
+    for (;;) {
+        const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
+        if (length < 0) return {};
+        if (std::size_t(length) < path.size()) {
+            path.resize(std::size_t(length));
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+#endif
 
 }  // namespace rtl

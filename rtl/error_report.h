@@ -17,8 +17,11 @@ Text error_box_text(std::string_view message);
 Text application_title(std::string_view program_path);
 
 // The module the console error report names, made from the program's path: the file name
-// without its directory and without ".exe", so that the report reads the same on every
-// platform.
+// without its directory, extension kept.
 Text module_name(std::string_view program_path);
+
+// The path of the running program's own file, whatever name it was started by: empty when
+// the system does not tell it.
+Text own_program_path();
 
 }  // namespace rtl

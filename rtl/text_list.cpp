@@ -41,14 +41,12 @@ TextList::~TextList() { clear(); }
 
 void TextList::reserve(std::size_t items, std::size_t chars) {
     ensure_budget_room(cost(items, chars));
-    ends_.make_room(items);
-    chars_.make_room(chars);
+    make_room(items, chars);
 }
 
 void TextList::grow_for(std::size_t chars) {
     try {
-        ends_.make_room(1);
-        chars_.make_room(chars);
+        make_room(1, chars);
     } catch (...) {
         give_back_budget(cost(1, chars));
         throw;
@@ -60,8 +58,7 @@ void TextList::append(const TextList& other) {
     const std::int64_t added = cost(items, chars);
     charge_budget(added);
     try {
-        ends_.make_room(items);
-        chars_.make_room(chars);
+        make_room(items, chars);
     } catch (...) {
         give_back_budget(added);
         throw;
@@ -71,6 +68,25 @@ void TextList::append(const TextList& other) {
     for (std::size_t i = 0; i < items; ++i) ends_.data[ends_.size + i] = offset + other.ends_.data[i];
     chars_.size += chars;
     ends_.size += items;
+}
+
+void TextList::append(TextList&& other) {
+    if (empty()) {
+        *this = std::move(other);
+        return;
+    }
+    make_room(other.size(), other.chars());
+    // The texts change lists with their charge: given back by the one, charged by the other.
+    const std::int64_t moved = other.bytes();
+    give_back_budget(moved);
+    append(std::as_const(other));  // cannot fail: the room is made and the charge is free
+    other.chars_.release();
+    other.ends_.release();
+}
+
+void TextList::make_room(std::size_t items, std::size_t chars) {
+    ends_.make_room(items);
+    chars_.make_room(chars);
 }
 
 void TextList::clear() {

@@ -50,6 +50,13 @@ public:
         ends_.data[ends_.size++] = static_cast<std::uint32_t>(chars_.size);
     }
     void append(const TextList& other);
+    // Takes over the texts of `other` with their charge, so that nothing is charged twice;
+    // `other` is left empty.  Raises EOutOfMemory and changes neither list when there is no
+    // room; after make_room(other.size(), other.chars()) it cannot fail.
+    void append(TextList&& other);
+    // Grows the storage for `items` more texts of `chars` characters in all, charging and
+    // checking nothing: for texts already charged elsewhere, which append() takes over.
+    void make_room(std::size_t items, std::size_t chars);
 
     void clear();  // gives the storage back
 

@@ -5,6 +5,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "forms/testing.h"
+#include "rtl/budget_testing.h"
 
 namespace {
 
@@ -70,6 +71,34 @@ TEST_F(Arraytools, ListsSumsFindsTheMaximumMultiplesAndSorts) {
     EXPECT_EQ(multiples_listed(), (Texts{"-2"}));
     EXPECT_EQ(sorted_listed(), (Texts{"-2", "5", "7"}));
     EXPECT_EQ(error_texts(), Texts{});
+}
+
+// A listing costs 12 bytes an element besides its characters: "7 -2 123456" needs 45, in a
+// list that has items as in an empty one.  A byte less, and the listing is refused whole:
+// the lists keep what they showed, and the sort before its listing stands.
+TEST_F(Arraytools, AListingPastTheMemoryBudgetIsRefusedWholeAndTheSortStands) {
+    enter("3", "7 -2 123456");
+    list();
+    {
+        rtl::testing::BudgetLeft left(44);
+        list();
+        sort();
+    }
+    EXPECT_EQ(error_texts(), (Texts{"Out of memory.", "Out of memory."}));
+    EXPECT_EQ(listed(), (Texts{"7", "-2", "123456"}));
+    EXPECT_EQ(sorted_listed(), Texts{});
+    EXPECT_EQ(held(), (Texts{"-2", "7", "123456"}));
+    {
+        rtl::testing::BudgetLeft left(45);
+        list();
+    }
+    {
+        rtl::testing::BudgetLeft left(45);
+        sort();
+    }
+    EXPECT_EQ(listed(), (Texts{"7", "-2", "123456", "-2", "7", "123456"}));
+    EXPECT_EQ(sorted_listed(), (Texts{"-2", "7", "123456"}));
+    EXPECT_EQ(error_texts().size(), 2u);
 }
 
 TEST_F(Arraytools, MaximumCountsEveryOccurrence) {

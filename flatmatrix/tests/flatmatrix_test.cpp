@@ -218,6 +218,31 @@ TEST_F(Flatmatrix, AVectorTooLargeForTheArrayRulesIsRefusedNotWrapped) {
     EXPECT_EQ(Form1->Edit4->text(), "");
 }
 
+// The vector's text is refused when its box could not show it, before it is built when the
+// counts alone say so: the handler ends there, and the next entry works as ever.
+TEST_F(Flatmatrix, AVectorTooLongForItsBoxIsOutOfMemoryAndTheProgramGoesOn) {
+    const struct {
+        const char* n;
+        const char* line;
+    } too_long[] = {
+        {"600000", "5 6"},          // at least two characters an element: 1.2 million
+        {"100000", "-2147483648"},  // built, then refused by the box
+    };
+    for (const auto& vector : too_long) {
+        SCOPED_TRACE(vector.line);
+        enter("1", vector.n, vector.line);
+        compute();
+        EXPECT_EQ(error_texts().back(), "Out of memory.");
+        EXPECT_EQ(Form1->Edit4->text(), "");
+        EXPECT_EQ(results()[0], "Максимальный элемент вектора=");
+    }
+    enter("1", "3", "4 9 1");
+    compute();
+    EXPECT_EQ(Form1->Edit4->text(), " 4 9 1");
+    EXPECT_EQ(results()[0], "Максимальный элемент вектора=9");
+    EXPECT_EQ(error_texts().size(), 2u);
+}
+
 TEST_F(Flatmatrix, Picture) {
     const QImage picture = save_picture(Form1, "flatmatrix-Form1");
     EXPECT_FALSE(picture.isNull());

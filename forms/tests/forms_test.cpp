@@ -277,6 +277,71 @@ TEST_F(FormsTest, ListBoxAndMemoRefuseWhatWouldCrossTheMemoryBudgetAndKeepWhatTh
     EXPECT_EQ(list->items(), (std::vector<Text>{"1", "2", "нет кратных"}));
 }
 
+// An empty list takes a batch over; one that has items copies it in, and the batch's charge
+// goes over with its texts: the batch is not charged twice.
+TEST_F(FormsTest, ABatchAtTheBudgetsEdgeAppendsToAListThatHasItems) {
+    ListBox* list = Form2->ListBox1;
+    list->add_item("5");
+    rtl::testing::BudgetLeft left(2 * 12 + 3);
+    list->add_items({"-2", "7"});
+    EXPECT_EQ(list->items(), (std::vector<Text>{"5", "-2", "7"}));
+    EXPECT_EQ(rtl::budget_in_use(), rtl::kMemoryBudget);
+}
+
+// What the program sets into a box or a label is charged until it is replaced, typed over or
+// destroyed; a text that would cross the budget is refused and changes nothing.
+TEST_F(FormsTest, EditBoxesAndLabelsChargeWhatTheProgramSetsThem) {
+    Edit* edit = Form1->Edit1;
+    Label* label = Form2->Label1;
+    const std::int64_t before = rtl::budget_in_use();
+    edit->set_text("12345");
+    const std::int64_t five = rtl::budget_in_use() - before;
+    EXPECT_GE(five, 5 * 64);  // a shown line edit lays every character out
+    edit->set_text("1");
+    EXPECT_EQ(rtl::budget_in_use() - before, five / 5);
+    type_into(edit, "набрано");
+    EXPECT_EQ(rtl::budget_in_use(), before);
+    label->set_caption("Сумма=77");
+    EXPECT_GT(rtl::budget_in_use(), before);
+    {
+        rtl::testing::BudgetLeft left(0);
+        EXPECT_THROW(edit->set_text("1"), rtl::EOutOfMemory);
+        EXPECT_THROW(edit->ensure_room(1), rtl::EOutOfMemory);
+        EXPECT_THROW(label->set_caption("Сумма=777"), rtl::EOutOfMemory);
+        EXPECT_EQ(edit->text(), "набрано");
+        EXPECT_EQ(label->caption(), "Сумма=77");
+        label->set_caption("Сумма=7");  // a shorter caption gives room back
+        EXPECT_EQ(label->caption(), "Сумма=7");
+    }
+    Application::instance()->destroy_forms();
+    EXPECT_EQ(rtl::budget_in_use(), 0);
+}
+
+// No control shows a line longer than a line can be, whatever the budget says: the program's
+// text is refused and a paste is cut there.
+TEST_F(FormsTest, NoControlTakesALineLongerThanALineCanBe) {
+    const Text longest(kMostLineChars, '7');
+    const Text longer = longest + "7";
+    Form1->Edit1->set_text("5");
+    EXPECT_THROW(Form1->Edit1->set_text(longer), rtl::EOutOfMemory);
+    EXPECT_THROW(Form1->Edit1->ensure_room(kMostLineChars), rtl::EOutOfMemory);
+    EXPECT_THROW(Form1->Label1->set_caption(longer), rtl::EOutOfMemory);
+    EXPECT_THROW(Form1->Memo1->append_line(longer), rtl::EOutOfMemory);
+    EXPECT_EQ(Form1->Edit1->text(), "5");
+    EXPECT_EQ(Form1->Label1->caption(), "m=");
+    EXPECT_TRUE(Form1->Memo1->lines().empty());
+
+    Form1->Edit1->ensure_room(kMostLineChars - 1);
+    Form1->Edit1->set_text(longest);
+    EXPECT_EQ(Form1->Edit1->text(), longest);
+    Text cyrillic;
+    for (int i = 0; i < kMostLineChars; ++i) cyrillic += "Ж";  // two bytes, one character
+    Form1->Label1->set_caption(cyrillic);
+    EXPECT_EQ(Form1->Label1->caption(), cyrillic);
+    type_into(Form1->Edit2, longer);
+    EXPECT_EQ(Form1->Edit2->text(), longest);
+}
+
 TEST_F(FormsTest, EmptiedOrDestroyedListsAndMemosGiveTheirShareBack) {
     const std::int64_t before = rtl::budget_in_use();
     Form1->Memo1->append_line("Иванов РТС 5  4 3");
@@ -291,7 +356,7 @@ TEST_F(FormsTest, EmptiedOrDestroyedListsAndMemosGiveTheirShareBack) {
     Form2->ListBox1->add_items({"5", "-2"});
     Form1->Memo1->append_line("Петров");
     Application::instance()->destroy_forms();
-    EXPECT_EQ(rtl::budget_in_use(), before);
+    EXPECT_EQ(rtl::budget_in_use(), 0);
 }
 
 std::optional<Qt::CursorShape> override_cursor() {

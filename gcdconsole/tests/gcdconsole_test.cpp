@@ -13,7 +13,7 @@ const std::string kProgram = PROGRAM_PATH;
 std::string result(const std::string& line) { return "a=b=" + line + "\r\n"; }
 
 std::string report(const char* class_name, const char* message) {
-    return rtl::testing::expected_report(class_name, "gcdconsole", message);
+    return rtl::testing::expected_report(class_name, rtl::testing::program_file_name("gcdconsole"), message);
 }
 
 TEST(Gcdconsole, PrintsTheDivisorFoundOnRemainders) {
@@ -43,6 +43,8 @@ TEST(Gcdconsole, ReadsEachNumberFromItsOwnLine) {
                               {"12 18\n20\n\n", result("nod 12 i 20->4")},
                               {"\n\n  12\n\t\n18\ntyped before Enter\n", result("nod 12 i 18->6")},
                               {"12\n18", result("nod 12 i 18->6")},
+                              // At the console, the program ends on the Enter after its result.
+                              {"12\n18\n", result("nod 12 i 18->6"), {}, true},
                           });
 }
 

@@ -25,7 +25,7 @@ const std::string kFirstTermsAlone =
             " 2.50000000000000E-0001");
 
 std::string report(const char* class_name, const char* message) {
-    return rtl::testing::expected_report(class_name, "harmtail", message);
+    return rtl::testing::expected_report(class_name, rtl::testing::program_file_name("harmtail"), message);
 }
 
 TEST(Harmtail, PrintsFourTailSumsClosedByTheFirstTermNotAboveEps) {
@@ -52,6 +52,8 @@ TEST(Harmtail, ReadsTheToleranceFromItsOwnLine) {
                               {"0.1 whatever follows\n\n", kTenth},
                               {"0.1\ntyped before Enter\nnever read\n", kTenth},
                               {"0.1", kTenth},
+                              // At the console, the program ends on the Enter after its result.
+                              {"0.1\n", kTenth, {}, true},
                           });
 }
 
@@ -64,6 +66,17 @@ TEST(Harmtail, ReportsAToleranceItCannotRead) {
                               {"1e5000\n\n", "eps=", bad_input},
                               {"1e400\n\n", "eps=", report("EOverflow", "Floating point overflow.")},
                           });
+}
+
+TEST(Harmtail, NamesItsOwnFileInTheReportWhateverNameStartedIt) {
+    for (const char* typed : {"HARMTAIL", "harmtail.exe", "another-name"}) {
+        SCOPED_TRACE(typed);
+        const rtl::testing::ConsoleRun run =
+            rtl::testing::run_console_program(kProgram, "abc\n", typed);
+        EXPECT_EQ(rtl::testing::masked_report(run.err),
+                  report("EInOutError", "Invalid numeric input."));
+        EXPECT_EQ(run.exit_code, 1);
+    }
 }
 
 TEST(Harmtail, RecursesAMillionLevelsDeepAndReportsAnythingDeeper) {

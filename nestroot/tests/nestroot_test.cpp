@@ -30,7 +30,7 @@ const std::string kTwoThree = run({{" 2.00000000000000E+0000", " 1.4142135623731
                                   "3", " 1.96157056080646E+0000");
 
 std::string report(const char* class_name, const char* message) {
-    return rtl::testing::expected_report(class_name, "nestroot", message);
+    return rtl::testing::expected_report(class_name, rtl::testing::program_file_name("nestroot"), message);
 }
 
 TEST(Nestroot, TracesEveryRootAndPrintsTheLast) {
@@ -72,6 +72,8 @@ TEST(Nestroot, ReadsEachNumberFromItsOwnLine) {
                               {"2\n0x3\n\n", kTwoThree},
                               {"\n  2 and more\n\n\t3 and more\nignored\n", kTwoThree},
                               {"2\n3", kTwoThree},
+                              // At the console, the program ends on the Enter after its result.
+                              {"2\n3\n", kTwoThree, {}, true},
                           });
 }
 

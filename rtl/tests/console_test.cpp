@@ -33,6 +33,8 @@ TEST(RealField, FifteenDigitsRoundedHalfUpWithAFourDigitExponent) {
         // Carries through every digit raise the exponent, across zero too.
         {9.999999999999998, " 1.00000000000000E+0001"},
         {0.99999999999999995, " 1.00000000000000E+0000"},
+        // ... and stop at the first digit when it is below 9.
+        {1.9999999999999998, " 2.00000000000000E+0000"},
         {DBL_MAX, " 1.79769313486232E+0308"},
         {std::numeric_limits<double>::denorm_min(), " 4.94065645841247E-0324"},
         {INFINITY, "                   +Inf"},

@@ -92,6 +92,7 @@ TEST_F(RealToText, GeneralFormatWithFifteenDigits) {
         {1.5e20, "1,5E20"},
         {999999999999999.0, "999999999999999"},
         {999999999999999.5, "1E15"},             // the carry makes 16 digits: exponent form
+        {0.7 + 0.1, "0,8"},  // 0.79999999999999993: the carry through the nines stops at the 7
         {562949953421312.5, "562949953421313"},  // a tie at the sixteenth digit goes up
         {0.0, "0"},
         {-0.0, "0"},

@@ -59,7 +59,7 @@ Decimal times_power_of_two(std::string integer, int power) {
 TEST(NearestExtended, HalfwayBetweenTwoValuesGoesToTheEvenSignificand) {
     struct Case {
         const char* name;
-        const char* integer;  // times 2^power is the exact halfway value
+        const char* integer;  // times 2^power is the exact value read
         int power;
         Bits bits;
     };
@@ -69,6 +69,8 @@ TEST(NearestExtended, HalfwayBetweenTwoValuesGoesToTheEvenSignificand) {
          {0x8000000000000002, 0x3FFF}},
         {"2^64 + 1, down", "18446744073709551617", 0, {0x8000000000000000, 0x403F}},
         {"2^64 + 3, up", "18446744073709551619", 0, {0x8000000000000002, 0x403F}},
+        {"2^65 + 3, above halfway by its lowest bit alone, up", "36893488147419103235", 0,
+         {0x8000000000000001, 0x4040}},
         {"half the smallest subnormal, down to zero", "1", -16446, {0, 0}},
         {"three halves of it, up to two", "3", -16446, {2, 0}},
         {"between the largest subnormal and the smallest normal, up", "18446744073709551615",

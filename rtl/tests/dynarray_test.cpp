@@ -41,16 +41,19 @@ TEST(DynArray, FailedSetLengthChangesNothing) {
     } cases[] = {
         {-1, "Range check error"},
         {INT32_MIN, "Range check error"},
+        {268435456, "Out of memory"},  // 2^30 bytes
+        {536870911, "Out of memory"},  // the largest size a signed 32-bit number holds
         {536870912, "Range check error"},  // 2^31 bytes
         {std::int64_t{1} << 40, "Range check error"},
     };
     for (const auto& c : cases) {
         Ints a = filled({1, 2});
+        const testing::BudgetLeft left(100);
         try {
             a.set_length(c.length);
             ADD_FAILURE() << c.length;
-        } catch (const ERangeError& e) {
-            EXPECT_EQ(e.message(), c.message);
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.message(), c.message) << c.length;
         }
         ASSERT_EQ(a.length(), 2);
         EXPECT_EQ(a[1], 2);

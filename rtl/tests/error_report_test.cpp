@@ -42,17 +42,15 @@ TEST(ApplicationTitle, FileNameWithoutDirectoryOrExtensionInLowerCaseAfterTheFir
     for (const auto& c : cases) EXPECT_EQ(application_title(c.path), c.title) << c.path;
 }
 
-TEST(ModuleName, FileNameWithoutDirectoryOrDotExe) {
+TEST(ModuleName, FileNameWithoutDirectoryExtensionKept) {
     const struct {
         const char* path;
         const char* module;
     } cases[] = {
         {"/usr/local/bin/harmtail", "harmtail"},
-        {"Z:\\Programs\\harmtail.exe", "harmtail"},
-        {"C:/Programs/NestRoot.EXE", "NestRoot"},
-        {"..\\gcd.console.exe", "gcd.console"},
-        {"gcdconsole.exe.bak", "gcdconsole.exe.bak"},
-        {".exe", ".exe"},
+        {"Z:\\Programs\\harmtail.exe", "harmtail.exe"},
+        {"C:/Programs/NestRoot.EXE", "NestRoot.EXE"},
+        {"..\\gcd.console.exe", "gcd.console.exe"},
         {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(module_name(c.path), c.module) << c.path;

@@ -18,17 +18,22 @@ std::vector<std::string> texts(const TextList& list) {
 }
 
 TEST(TextList, KeepsItsTextsAndChargesTheirCharactersAndFourBytesEach) {
+    // Ten texts of growing length first: the sixth finds room for its place but not for its
+    // characters.
+    std::vector<std::string> kept;
+    for (int n = 1; n <= 10; ++n) kept.emplace_back(100 * n, char('a' + n - 1));
+    kept.insert(kept.end(), {"5", "", "-2147483648", "нет кратных"});
     const std::int64_t before = budget_in_use();
     {
         TextList list;
-        for (const char* text : {"5", "", "-2147483648", "нет кратных"}) list.push_back(text);
+        for (const std::string& text : kept) list.push_back(text);
         TextList more;
         more.push_back("7");
         list.append(more);
         list.append(TextList());
-        EXPECT_EQ(texts(list),
-                  (std::vector<std::string>{"5", "", "-2147483648", "нет кратных", "7"}));
-        EXPECT_EQ(list.bytes(), 1 + 0 + 11 + 21 + 1 + 5 * 4);
+        kept.push_back("7");
+        EXPECT_EQ(texts(list), kept);
+        EXPECT_EQ(list.bytes(), 5500 + 1 + 0 + 11 + 21 + 1 + 15 * 4);
         EXPECT_EQ(budget_in_use(), before + list.bytes() + more.bytes());
 
         TextList moved = std::move(list);  // the charge goes with the texts

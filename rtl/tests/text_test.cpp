@@ -14,6 +14,7 @@ TEST(Windows1251Repertoire, CharactersItLacksBecomeQuestionMarks) {
         {"Ёж №5 «x» — €", "Ёж №5 «x» — €"},
         {"Ğ日本", "???"},
         {"a😀b", "a?b"},            // one character, one "?"
+        {"\xE0\xA0\x80-\xE0\xBF\xBF", "?-?"},  // U+0800 and U+0FFF, the first three-byte ones
         {"\xC3\x28", "?("},         // malformed UTF-8
         {"tab\there", "tab\there"},
     };
