@@ -1,0 +1,57 @@
+// arraypeak at its limits: at most 20 elements, filled by the word picker from any line.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Unit1.h"
+#include "limits/form_limits.h"
+
+namespace {
+
+class Arraypeak : public limits::FormLimits {
+protected:
+    void SetUp() override {
+        FormLimits::SetUp();
+        create_form(Form1);
+        start();
+    }
+
+    void compute(const std::string& n, const std::string& line) {
+        type_into(Form1->Edit1, n);
+        type_into(Form1->Edit2, line);
+        click(Form1->Button1);
+    }
+    static std::string result() {
+        return Form1->Label4->caption() + " " + Form1->Label5->caption();
+    }
+
+    void expect_normal_use_after() {
+        const std::size_t before = error_boxes().size();
+        compute("3", "4 9 2");
+        EXPECT_EQ(boxes_since(before), std::vector<std::string>{});
+        EXPECT_EQ(result(), "max=9 indexmax=2");
+    }
+};
+
+// The largest count the program takes, then the largest Integer, which it refuses.
+TEST_F(Arraypeak, TheLargestCount) {
+    limits::Case measured("arraypeak n = 20 from \"5 6\", then n = 2147483647");
+    compute("20", "5 6");
+    const std::string full = result();
+    compute("2147483647", "5 6");
+    measured.finish(outcome(full));
+    EXPECT_EQ(full, "max=6 indexmax=2");
+    EXPECT_EQ(boxes_since(), std::vector<std::string>{"Range check error."});
+    expect_normal_use_after();
+}
+
+TEST_F(Arraypeak, LongTypedLine) {
+    limits::Case measured("arraypeak n = 20 from a typed line of 32 MB");
+    compute("20", limits::repeated("-2147483648 2147483647 ", 32 << 20));
+    measured.finish(outcome(result()));
+    EXPECT_EQ(boxes_since(), std::vector<std::string>{});
+    EXPECT_EQ(result(), "max=2147483647 indexmax=2");
+    expect_normal_use_after();
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+// branchcalc at its limits: one typed real, as long as the user cares to type it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+
+#include <string>
+
+#include "Unit1.h"
+#include "limits/form_limits.h"
+#include "rtl/convert.h"
+
+namespace {
+
+class Branchcalc : public limits::FormLimits {
+protected:
+    void SetUp() override {
+        FormLimits::SetUp();
+        rtl::set_decimal_separator(".");
+        create_form(Form1);
+        start();
+    }
+
+    void compute(const std::string& x) {
+        type_into(Form1->Edit1, x);
+        click(Form1->Button1);
+    }
+    static std::string result() {
+        return Form1->Label3->caption() + " " + Form1->Label4->caption();
+    }
+
+    void expect_normal_use_after() {
+        const std::size_t before = error_boxes().size();
+        compute("4");
+        EXPECT_EQ(boxes_since(before), std::vector<std::string>{});
+        EXPECT_EQ(result(), "a=13 y=26");
+    }
+};
+
+// The largest double, then typed lines of 32 MB: digits, and a fraction whose only
+// significant digit comes last.  Each ends in its result or in the program's own error box.
+TEST_F(Branchcalc, LongTypedLines) {
+    limits::Case measured("branchcalc x = the largest double, then typed lines of 32 MB");
+    compute("1.7976931348623157E308");
+    const std::string largest = result();
+    compute(limits::repeated("9", 32 << 20));
+    compute("0." + limits::repeated("0", 32 << 20) + "1");
+    measured.finish(outcome(largest + ", then " + result()));
+    EXPECT_EQ(largest, "a=1.34078079299426E154 y=2.68156158598852E154");
+    expect_normal_use_after();
+}
+
+// The error box names the typed text whole.  Here the real box shows it, and a timer
+// presses its button as the user would.
+TEST_F(Branchcalc, TheErrorBoxOfALongTypedLine) {
+    limits::Case measured("branchcalc the real error box of a typed line of 32 MB");
+    forms::set_error_box({});
+    int shown = 0;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            ++shown;
+            box->close();
+        }
+    });
+    user.start(100);
+    compute(limits::repeated("9", 32 << 20));
+    user.stop();
+    measured.finish(shown == 1 ? "the error box, closed" : "no error box");
+    EXPECT_EQ(shown, 1);
+
+    std::vector<std::string> boxes;
+    forms::set_error_box(
+        [&](const forms::Text&, const forms::Text& text) { boxes.push_back(text); });
+    compute("4");
+    EXPECT_EQ(boxes, std::vector<std::string>{});
+    EXPECT_EQ(result(), "a=13 y=26");
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#pragma once
+// What the form programs' limit cases share: the offscreen form driver, and the outcome of
+// a case told from the error boxes it showed.
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/testing.h"
+#include "limits/limits.h"
+
+namespace limits {
+
+inline constexpr const char* kOutOfMemory = "Out of memory.";
+
+class FormLimits : public forms::testing::FormTest {
+protected:
+    // As the message loop does after each action, the form then paints what changed: a text
+    // too long for the toolkit fails when it is laid out, not when it is set.
+    static void click(QAbstractButton* button) {
+        FormTest::click(button);
+        process_events();
+    }
+    template <class Box>
+    static void type_into(Box* box, std::string_view text) {
+        FormTest::type_into(box, text);
+        process_events();
+    }
+
+    // The texts of the error boxes shown since the first `from` ones.
+    std::vector<std::string> boxes_since(std::size_t from = 0) const {
+        std::vector<std::string> texts;
+        for (std::size_t i = from; i < error_boxes().size(); ++i)
+            texts.push_back(error_boxes()[i].text);
+        return texts;
+    }
+
+    // The error boxes' texts when the case showed any, then what the form shows.
+    std::string outcome(const std::string& result) const {
+        std::string told;
+        for (const auto& text : boxes_since()) {
+            // A box may name a typed text of megabytes: its start is enough, cut between
+            // characters.
+            std::size_t cut = std::min<std::size_t>(text.size(), 60);
+            while (cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+                --cut;
+            told += text.substr(0, cut) + (cut < text.size() ? "..." : "") + " / ";
+        }
+        return told + "result: " + result;
+    }
+};
+
+}  // namespace limits

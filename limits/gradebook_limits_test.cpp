@@ -1,0 +1,92 @@
+// gradebook at its limits: three records at most, the name and the faculty cut to their
+// capacities, and a memo that every report click appends to.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "Unit1.h"
+#include "limits/form_limits.h"
+#include "rtl/convert.h"
+
+namespace {
+
+class Gradebook : public limits::FormLimits {
+protected:
+    void SetUp() override {
+        FormLimits::SetUp();
+        rtl::set_decimal_separator(".");
+        create_form(Form1);
+        start();
+    }
+
+    static void enter(std::string_view fio, std::string_view fak, std::string_view fizik,
+                      std::string_view matem, std::string_view prog) {
+        type_into(Form1->Edit1, fio);
+        type_into(Form1->ComboBox1, fak);
+        type_into(Form1->Edit2, fizik);
+        type_into(Form1->Edit3, matem);
+        type_into(Form1->Edit4, prog);
+        click(Form1->Button1);
+    }
+    static void report(QAbstractButton* choice) {
+        click(choice);
+        click(Form1->Button3);
+    }
+    static std::string memo_summary() {
+        const auto lines = Form1->Memo1->lines();
+        return std::to_string(lines.size()) + " memo lines" +
+               (lines.empty() ? "" : ", the last \"" + lines.back() + "\"");
+    }
+
+    // The memo emptied and the averages reported again.
+    void expect_normal_use_after() {
+        const std::size_t before = error_boxes().size();
+        click(Form1->Button2);
+        report(Form1->RadioButton1);
+        EXPECT_EQ(boxes_since(before), std::vector<std::string>{});
+        const auto lines = Form1->Memo1->lines();
+        ASSERT_EQ(lines.size(), 4u);
+        EXPECT_EQ(lines[0], "Ср. балл каждого");
+    }
+};
+
+// A name, a faculty and a mark typed as lines of 32 MB (the mark in leading zeros), the
+// extreme Integers as the other marks.
+TEST_F(Gradebook, LongTypedLinesAndExtremeMarks) {
+    limits::Case measured("gradebook a record typed as lines of 32 MB, two more, each report");
+    enter(limits::repeated("Ж", 32 << 20), limits::repeated("К", 32 << 20), "2147483647",
+          "-2147483648", limits::repeated("0", 32 << 20) + "5");
+    for (int record = 0; record < 2; ++record)
+        enter("ЖЖЖЖЖЖЖЖЖЖЖ", "ККККК", "2147483647", "-2147483648", "5");
+    report(Form1->RadioButton1);
+    report(Form1->RadioButton2);
+    report(Form1->RadioButton3);
+    measured.finish(outcome(memo_summary()));
+    EXPECT_EQ(boxes_since(), std::vector<std::string>{});
+    const auto lines = Form1->Memo1->lines();
+    ASSERT_EQ(lines.size(), 15u);
+    EXPECT_EQ(lines[0], "ЖЖЖЖЖЖЖЖЖЖ ККК 2147483647  -2147483648 5");
+    EXPECT_EQ(lines.back(), "ЖЖЖЖЖЖЖЖЖЖ");
+    expect_normal_use_after();
+}
+
+// Every report click appends its lines; the memo only grows.
+TEST_F(Gradebook, RepeatedClicksThatAppend) {
+    constexpr int kRounds = 20000;
+    limits::Case measured("gradebook " + std::to_string(3 * kRounds) +
+                          " report clicks, each report in turn");
+    for (int record = 0; record < 3; ++record)
+        enter("Иванов", "РТС", "5", "4", record == 0 ? "5" : "3");
+    for (int round = 0; round < kRounds; ++round) {
+        report(Form1->RadioButton1);
+        report(Form1->RadioButton2);
+        report(Form1->RadioButton3);
+    }
+    measured.finish(outcome(memo_summary()));
+    EXPECT_EQ(boxes_since(), std::vector<std::string>{});
+    EXPECT_EQ(Form1->Memo1->lines().size(), 3u + kRounds * (4u + 4u + 2u));
+    expect_normal_use_after();
+}
+
+}  // namespace
