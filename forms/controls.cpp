@@ -2,9 +2,11 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QValidator>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 #include "forms/internal.h"
@@ -36,6 +38,15 @@ std::int64_t line_length(std::string_view text) {
         throw rtl::EOutOfMemory();
     return rtl::character_count(text);
 }
+
+// Refuses a text longer than a line can be: the box stays as it was before the change.
+class LineLimit : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        return input.size() > kMostLineChars ? Invalid : Acceptable;
+    }
+};
 
 }  // namespace
 
@@ -73,7 +84,11 @@ Text Label::caption() const { return from_qt(text()); }
 
 Edit::Edit(QWidget* parent, Rect r) : QLineEdit(parent) {
     setGeometry(r.left, r.top, r.width, r.height);
-    setMaxLength(kMostLineChars);  // a longer paste is cut there
+    // A typed or pasted text longer than a line can be is refused whole.  A length limit
+    // would cut it instead, but Qt copies the part it keeps once for each of its characters,
+    // which for a long paste never ends.
+    setMaxLength(INT_MAX);
+    setValidator(new LineLimit(this));
     // A text typed over the program's is the user's, and not charged.
     connect(this, &QLineEdit::textEdited, this, [this] { held_.release(); });
 }

@@ -46,8 +46,8 @@ TEST_F(Arraypeak, TheLargestCount) {
 }
 
 TEST_F(Arraypeak, LongTypedLine) {
-    limits::Case measured("arraypeak n = 20 from a typed line of 32 MB");
-    compute("20", limits::repeated("-2147483648 2147483647 ", 32 << 20));
+    limits::Case measured("arraypeak n = 20 from a typed line of 1 MiB");
+    compute("20", limits::repeated("-2147483648 2147483647 ", limits::kLongestTypedLine));
     measured.finish(outcome(result()));
     EXPECT_EQ(boxes_since(), std::vector<std::string>{});
     EXPECT_EQ(result(), "max=2147483647 indexmax=2");

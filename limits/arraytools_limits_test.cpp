@@ -141,8 +141,9 @@ TEST_F(Arraytools, TheSort) {
 
 TEST_F(Arraytools, LongTypedLine) {
     limits::Case measured(
-        "arraytools n = 1000000 from a typed line of 32 MB: every button, K = -1");
-    enter("1000000", limits::repeated("-2147483648 2147483647 ", 32 << 20));
+        "arraytools n = 1000000 from a typed line of 1 MiB: every button, K = -1");
+    enter("1000000",
+          limits::repeated("-2147483648 2147483647 ", limits::kLongestTypedLine));
     list();
     sum();
     maximum();

@@ -80,10 +80,11 @@ TEST_P(Flatmatrix, EnterShowCompute) {
 
 // A line of tens of megabytes typed into Edit3, the extreme Integers in turn.
 TEST_F(Flatmatrix, LongTypedLine) {
-    limits::Case measured("flatmatrix 2000 x 2000 from a typed line of 32 MB: Ввод, Вывод, Расчет");
+    limits::Case measured("flatmatrix 2000 x 2000 from a typed line of 1 MiB: Ввод, Вывод, Расчет");
     type_into(Form1->Edit1, "2000");
     type_into(Form1->Edit2, "2000");
-    type_into(Form1->Edit3, limits::repeated("-2147483648 2147483647 ", 32 << 20));
+    type_into(Form1->Edit3,
+              limits::repeated("-2147483648 2147483647 ", limits::kLongestTypedLine));
     click(Form1->Button1);
     click(Form1->Button2);
     click(Form1->Button3);

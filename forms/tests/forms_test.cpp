@@ -318,7 +318,7 @@ TEST_F(FormsTest, EditBoxesAndLabelsChargeWhatTheProgramSetsThem) {
 }
 
 // No control shows a line longer than a line can be, whatever the budget says: the program's
-// text is refused and a paste is cut there.
+// text is refused, and so is a longer paste, which leaves the box as it was.
 TEST_F(FormsTest, NoControlTakesALineLongerThanALineCanBe) {
     const Text longest(kMostLineChars, '7');
     const Text longer = longest + "7";
@@ -338,8 +338,11 @@ TEST_F(FormsTest, NoControlTakesALineLongerThanALineCanBe) {
     for (int i = 0; i < kMostLineChars; ++i) cyrillic += "Ж";  // two bytes, one character
     Form1->Label1->set_caption(cyrillic);
     EXPECT_EQ(Form1->Label1->caption(), cyrillic);
-    type_into(Form1->Edit2, longer);
+    type_into(Form1->Edit2, longest);
     EXPECT_EQ(Form1->Edit2->text(), longest);
+    type_into(Form1->Edit2, "5");
+    type_into(Form1->Edit2, longer);
+    EXPECT_EQ(Form1->Edit2->text(), "5");
 }
 
 TEST_F(FormsTest, EmptiedOrDestroyedListsAndMemosGiveTheirShareBack) {
