@@ -1,4 +1,5 @@
 #include "forms/forms.h"
+#include "forms/program_icon.h"
 
 #include <QAbstractListModel>
 #include <QApplication>
@@ -673,6 +674,7 @@ Application::Application(int& argc, char** argv) {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     impl_ = new Impl(argc, argv);
+    show_program_icon();
     the_application = this;
     title_ = rtl::application_title(argc > 0 && argv[0] ? argv[0] : "");
 
