@@ -38,11 +38,14 @@ echo "check-msi: a fresh wine prefix"
 "$wine" wineboot --init >/dev/null 2>&1 </dev/null
 wineserver -w
 
-product=$(msiinfo export "$msi" Property | awk -F'\t' '$1 == "ProductName" { print $2 }')
-version=$(msiinfo export "$msi" Property | awk -F'\t' '$1 == "ProductVersion" { print $2 }')
+product=$(msiinfo export "$msi" Property | tr -d '\r' | awk -F'\t' '$1 == "ProductName" { print $2 }')
+version=$(msiinfo export "$msi" Property | tr -d '\r' | awk -F'\t' '$1 == "ProductVersion" { print $2 }')
+upgrade_code=$(msiinfo export "$msi" Property | tr -d '\r' | awk -F'\t' '$1 == "UpgradeCode" { print $2 }')
 folder="$WINEPREFIX/drive_c/Program Files/$product"
-menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$product"
-uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+# ALLUSERS is 1, so Windows puts the shortcuts in every user's Start menu; wine's msiexec
+# resolves ProgramMenuFolder to the user's own whatever ALLUSERS says.  Either will do here.
+menus=("$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$product"
+       "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/$product")
 
 msiexec() {  # msiexec /i|/x MSI: silently, as an administrator deploys it
     "$wine" msiexec "$1" "$(winepath -w "$2" 2>/dev/null)" /qn </dev/null
@@ -50,15 +53,23 @@ msiexec() {  # msiexec /i|/x MSI: silently, as an administrator deploys it
     wineserver -w
     return $status
 }
-# The entry in Apps & features: "DisplayName|DisplayVersion|DisplayIcon" of each product.
+# reg_values KEY: "subkey|name|value" for every value below the key.
+reg_values() {
+    "$wine" reg query "$1" /s 2>/dev/null </dev/null | tr -d '\r' | awk '
+        /^HKEY/ { key = $0; next }
+        NF >= 2 && $2 ~ /^REG_/ { value = $0; sub(/^ *[^ ]+ +REG_[A-Z_]+ */, "", value); print key "|" $1 "|" value }'
+}
+# The entries in Apps & features for this product, one "name version" line each.
 apps_entries() {
-    "$wine" reg query "$uninstall_key" /s 2>/dev/null </dev/null | tr -d '\r' |
-        awk -v product="$product" '
-            /^HKEY/ { if (name == product) print name "|" ver "|" icon; name = ver = icon = "" }
-            $1 == "DisplayName" { name = substr($0, index($0, "REG_SZ") + 10) }
-            $1 == "DisplayVersion" { ver = substr($0, index($0, "REG_SZ") + 10) }
-            $1 == "DisplayIcon" { icon = substr($0, index($0, "REG_SZ") + 10) }
-            END { if (name == product) print name "|" ver "|" icon }'
+    reg_values 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' | awk -F'|' -v product="$product" '
+        $2 == "DisplayName" { name[$1] = $3 } $2 == "DisplayVersion" { version[$1] = $3 }
+        END { for (key in name) if (name[key] == product) print name[key] " " version[key] }'
+}
+# The icon that Apps & features shows for this product, as a Windows path.
+apps_icon() {
+    reg_values 'HKLM\Software\Classes\Installer\Products' | awk -F'|' -v product="$product" '
+        $2 == "ProductName" { name[$1] = $3 } $2 == "ProductIcon" { icon[$1] = $3 }
+        END { for (key in name) if (name[key] == product) print icon[key] }'
 }
 
 # ---- install -----------------------------------------------------------------------------
@@ -70,28 +81,35 @@ for program in "${programs[@]}"; do
     [ -f "$exe" ] || { fail "no $exe"; continue; }
     resources=$(wrestool --list "$exe")
     grep -q -- '--type=14' <<<"$resources" || fail "$program.exe carries no icon"
-    version_strings=$(wrestool --extract --type=16 "$exe" | strings -e l)
+    version_strings=$(wrestool --extract --raw --type=16 "$exe" | strings -e l)
     for value in "$product" "$version" "$program.exe"; do
         grep -qx -- "$value" <<<"$version_strings" || fail "$program.exe: no \"$value\" in its version resource"
     done
 done
 [ $failures -eq $failed_before ] &&
     pass "the twelve programs in Program Files\\$product, each with its icon and version resource"
+menu=""
+for candidate in "${menus[@]}"; do
+    [ -d "$candidate" ] && menu=$candidate
+done
 shortcuts=("$menu"/*.lnk)
-if [ -e "${shortcuts[0]}" ] && [ ${#shortcuts[@]} -eq 12 ]; then
+if [ -n "$menu" ] && [ -e "${shortcuts[0]}" ] && [ ${#shortcuts[@]} -eq 12 ]; then
     failed_before=$failures
     for program in "${programs[@]}"; do
         grep -lqa "$program.exe" "${shortcuts[@]}" || fail "no Start-menu shortcut to $program.exe"
     done
-    [ $failures -eq $failed_before ] && pass "twelve shortcuts in the Start menu folder $product"
+    [ $failures -eq $failed_before ] &&
+        pass "twelve shortcuts in the Start-menu folder $product (${menu#"$WINEPREFIX/drive_c/"})"
 else
-    fail "not twelve shortcuts in $menu: $(ls "$menu" 2>&1 | tr '\n' ' ')"
+    fail "not twelve shortcuts in a Start-menu folder $product: $(ls "${menus[@]}" 2>&1 | tr '\n' ' ')"
 fi
 entries=$(apps_entries)
-if [ "$(wc -l <<<"$entries")" -eq 1 ] && [[ $entries == "$product|$version|"?* ]]; then
-    pass "Apps & features: $entries"
+icon=$(apps_icon)
+icon_file=$WINEPREFIX/drive_c/$(tr '\\' / <<<"${icon#C:\\}")
+if [ "$entries" = "$product $version" ] && [ -n "$icon" ] && [ -f "$icon_file" ]; then
+    pass "Apps & features: $entries, with the icon $icon"
 else
-    fail "Apps & features holds, for $product $version with its icon: ${entries:-nothing}"
+    fail "Apps & features holds, for $product $version with its icon: ${entries:-nothing}, icon ${icon:-none}"
 fi
 
 # ---- harmtail from Program Files answers as the Linux build -----------------------------
@@ -106,19 +124,26 @@ else
 fi
 
 # ---- a newer version replaces this one ---------------------------------------------------
-# The same installer made newer: another version, product code and package code.
+# The same installer made newer: another version, product code and package code, and the
+# upgrade table made for that version, as the next build of the product has them.
 newer=$work/newer.msi
 cp "$msi" "$newer"
 newer_version=${version%.*}.$((${version##*.} + 1))
-new_guid() { printf '{%s}' "$(cat /proc/sys/kernel/random/uuid | tr a-f A-F)"; }
+new_guid() { printf '{%s}' "$(tr a-f A-F </proc/sys/kernel/random/uuid)"; }
 msibuild "$newer" -q "UPDATE Property SET Value = '$newer_version' WHERE Property = 'ProductVersion'"
 msibuild "$newer" -q "UPDATE Property SET Value = '$(new_guid)' WHERE Property = 'ProductCode'"
+msibuild "$newer" -q "DELETE FROM Upgrade WHERE UpgradeCode = '$upgrade_code'"
+msibuild "$newer" -q "INSERT INTO Upgrade (UpgradeCode, VersionMax, Attributes, ActionProperty)
+                      VALUES ('$upgrade_code', '$newer_version', 1, 'WIX_UPGRADE_DETECTED')"
+msibuild "$newer" -q "INSERT INTO Upgrade (UpgradeCode, VersionMin, Attributes, ActionProperty)
+                      VALUES ('$upgrade_code', '$newer_version', 2, 'WIX_DOWNGRADE_DETECTED')"
 summary=$(msiinfo suminfo "$msi")
 msibuild "$newer" -s "$(sed -n 's/^Subject: //p' <<<"$summary")" "$(sed -n 's/^Author: //p' <<<"$summary")" \
     "$(sed -n 's/^Template: //p' <<<"$summary")" "$(new_guid)"
-if msiexec /i "$newer" && entries=$(apps_entries) && [ "$(wc -l <<<"$entries")" -eq 1 ] &&
-        [[ $entries == "$product|$newer_version|"* ]] && [ -f "$folder/harmtail.exe" ]; then
-    pass "version $newer_version replaces $version: one entry in Apps & features"
+echo "check-msi: msiexec /i (the same made $newer_version) /qn"
+if msiexec /i "$newer" && entries=$(apps_entries) && [ "$entries" = "$product $newer_version" ] &&
+        [ -f "$folder/harmtail.exe" ] && [ -n "$(ls "$menu" 2>/dev/null)" ]; then
+    pass "version $newer_version replaces $version: one entry in Apps & features, the programs and shortcuts in place"
 else
     fail "version $newer_version does not replace $version: ${entries:-no entry}"
 fi
@@ -128,8 +153,9 @@ echo "check-msi: msiexec /x $(basename "$newer") /qn"
 msiexec /x "$newer" && pass "silent removal" || fail "msiexec /x ended with an error"
 [ ! -e "$folder" ] && pass "Program Files\\$product is gone" ||
     fail "left in Program Files: $(find "$folder" | head -n 5 | tr '\n' ' ')"
-[ ! -e "$menu" ] && pass "the Start-menu folder is gone" ||
-    fail "left in the Start menu: $(find "$menu" | head -n 5 | tr '\n' ' ')"
+left_menus=$(for m in "${menus[@]}"; do if [ -e "$m" ]; then echo "$m"; fi; done)
+[ -z "$left_menus" ] && pass "the Start-menu folder is gone" ||
+    fail "left in the Start menu: $left_menus"
 [ -z "$(apps_entries)" ] && pass "the entry in Apps & features is gone" ||
     fail "Apps & features still holds $(apps_entries)"
 
