@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QSize>
 #include <QString>
 
 // Q_INIT_RESOURCE declares a function and so stands outside every namespace.  Called by

@@ -72,6 +72,14 @@ apps_icon() {
         END { for (key in name) if (name[key] == product) print icon[key] }'
 }
 
+# ---- size: the target is 12 MB ----------------------------------------------------------
+size=$(stat -c %s "$msi")
+if [ "$size" -le $((12 * 1024 * 1024)) ]; then
+    pass "$(basename "$msi"): $size bytes, within 12 MB"
+else
+    fail "$(basename "$msi"): $size bytes, more than 12 MB"
+fi
+
 # ---- install -----------------------------------------------------------------------------
 echo "check-msi: msiexec /i $(basename "$msi") /qn"
 msiexec /i "$msi" && pass "silent install" || fail "msiexec /i ended with an error"
