@@ -5,6 +5,7 @@
 #include <QPalette>
 
 #include "forms/internal.h"
+#include "forms/program_icon.h"
 #include "rtl/convert.h"
 #include "rtl/error_report.h"
 #include "rtl/text.h"
@@ -46,6 +47,7 @@ Application::Application(int& argc, char** argv) {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     impl_ = new Impl(argc, argv);
+    show_program_icon();
     the_application = this;
     title_ = rtl::application_title(argc > 0 && argv[0] ? argv[0] : "");
 

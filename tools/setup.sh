@@ -2,7 +2,8 @@
 # Source it; it defines setup_and_build BUILD_DIR [cmake options...].
 
 PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-liberation fonts-dejavu-core)
+          fonts-liberation fonts-dejavu-core
+          librsvg2-bin icoutils)  # the icon: its PNGs, and its .ico for Windows
 
 # install_missing_packages [package...]: the build's packages unless others are named.
 install_missing_packages() {

@@ -1,0 +1,10 @@
+#pragma once
+// The icon of the exercises on every window of a form program, and the name under which the
+// desktop finds the program's menu entry (and so its icon) for its task-bar button.
+
+namespace forms {
+
+// Call once the application object exists, before the first form is shown.
+void show_program_icon();
+
+}  // namespace forms

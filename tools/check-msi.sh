@@ -1,0 +1,174 @@
+#!/usr/bin/env bash
+# Tries the Windows installer as an administrator deploys it, under wine in a fresh prefix:
+# a silent install; the twelve programs in Program Files, each with its icon and version
+# resource, and a shortcut to each in the Start menu; the entry to uninstall it; harmtail
+# from Program Files answering as the Linux build does, with CR LF lines; a newer version
+# replacing this one; then a silent removal, after which the folder, the shortcuts and the
+# entry are gone.
+#     tools/check-msi.sh [dist/exercises-<version>-x64.msi]
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+source "$ROOT/tools/setup.sh"
+
+msi=${1:-$(ls "$ROOT"/dist/exercises-*-x64.msi 2>/dev/null | tail -n 1)}
+[ -f "$msi" ] || { echo "check-msi: no installer (run ./package first)" >&2; exit 1; }
+msi=$(cd "$(dirname "$msi")" && pwd)/$(basename "$msi")
+programs=(flatmatrix matrixpeak arraypeak arraytools gradebook branchcalc gcdlcm dayname
+          productform harmtail nestroot gcdconsole)
+failures=0
+fail() { echo "check-msi: FAILED: $*" >&2; failures=$((failures + 1)); }
+pass() { echo "check-msi: ok: $*"; }
+
+reference=""
+for candidate in "$ROOT/build/harmtail/harmtail" "$ROOT/build-deb/harmtail/harmtail"; do
+    if [ -x "$candidate" ]; then reference=$candidate; break; fi
+done
+[ -n "$reference" ] || { echo "check-msi: no Linux harmtail to compare with (run ./test)" >&2; exit 1; }
+
+install_missing_packages wine wine64 icoutils msitools
+
+work=$(mktemp -d)
+trap 'WINEPREFIX="$work/prefix" wineserver -k >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
+export WINEPREFIX=$work/prefix
+export WINEDEBUG=-all
+# No dialog offering wine's Mono or Gecko, and no menu entries of wine's on this machine.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+wine=$(command -v wine || command -v wine64)
+echo "check-msi: a fresh wine prefix"
+"$wine" wineboot --init >/dev/null 2>&1 </dev/null
+wineserver -w
+
+product=$(msiinfo export "$msi" Property | tr -d '\r' | awk -F'\t' '$1 == "ProductName" { print $2 }')
+version=$(msiinfo export "$msi" Property | tr -d '\r' | awk -F'\t' '$1 == "ProductVersion" { print $2 }')
+upgrade_code=$(msiinfo export "$msi" Property | tr -d '\r' | awk -F'\t' '$1 == "UpgradeCode" { print $2 }')
+folder="$WINEPREFIX/drive_c/Program Files/$product"
+# ALLUSERS is 1, so Windows puts the shortcuts in every user's Start menu; wine's msiexec
+# resolves ProgramMenuFolder to the user's own whatever ALLUSERS says.  Either will do here.
+menus=("$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$product"
+       "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/$product")
+
+msiexec() {  # msiexec /i|/x MSI: silently, as an administrator deploys it
+    "$wine" msiexec "$1" "$(winepath -w "$2" 2>/dev/null)" /qn </dev/null
+    local status=$?
+    wineserver -w
+    return $status
+}
+# reg_values KEY: "subkey|name|value" for every value below the key.
+reg_values() {
+    "$wine" reg query "$1" /s 2>/dev/null </dev/null | tr -d '\r' | awk '
+        /^HKEY/ { key = $0; next }
+        NF >= 2 && $2 ~ /^REG_/ { value = $0; sub(/^ *[^ ]+ +REG_[A-Z_]+ */, "", value); print key "|" $1 "|" value }'
+}
+# The entries in Apps & features for this product, one "name version" line each.
+apps_entries() {
+    reg_values 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' | awk -F'|' -v product="$product" '
+        $2 == "DisplayName" { name[$1] = $3 } $2 == "DisplayVersion" { version[$1] = $3 }
+        END { for (key in name) if (name[key] == product) print name[key] " " version[key] }'
+}
+# The icon that Apps & features shows for this product, as a Windows path.
+apps_icon() {
+    reg_values 'HKLM\Software\Classes\Installer\Products' | awk -F'|' -v product="$product" '
+        $2 == "ProductName" { name[$1] = $3 } $2 == "ProductIcon" { icon[$1] = $3 }
+        END { for (key in name) if (name[key] == product) print icon[key] }'
+}
+
+# ---- size: the target is 12 MB ----------------------------------------------------------
+size=$(stat -c %s "$msi")
+if [ "$size" -le $((12 * 1024 * 1024)) ]; then
+    pass "$(basename "$msi"): $size bytes, within 12 MB"
+else
+    fail "$(basename "$msi"): $size bytes, more than 12 MB"
+fi
+
+# ---- install -----------------------------------------------------------------------------
+echo "check-msi: msiexec /i $(basename "$msi") /qn"
+msiexec /i "$msi" && pass "silent install" || fail "msiexec /i ended with an error"
+failed_before=$failures
+for program in "${programs[@]}"; do
+    exe="$folder/$program.exe"
+    [ -f "$exe" ] || { fail "no $exe"; continue; }
+    resources=$(wrestool --list "$exe")
+    grep -q -- '--type=14' <<<"$resources" || fail "$program.exe carries no icon"
+    version_strings=$(wrestool --extract --raw --type=16 "$exe" | strings -e l)
+    for value in "$product" "$version" "$program.exe"; do
+        grep -qx -- "$value" <<<"$version_strings" || fail "$program.exe: no \"$value\" in its version resource"
+    done
+done
+[ $failures -eq $failed_before ] &&
+    pass "the twelve programs in Program Files\\$product, each with its icon and version resource"
+menu=""
+for candidate in "${menus[@]}"; do
+    [ -d "$candidate" ] && menu=$candidate
+done
+shortcuts=("$menu"/*.lnk)
+if [ -n "$menu" ] && [ -e "${shortcuts[0]}" ] && [ ${#shortcuts[@]} -eq 12 ]; then
+    failed_before=$failures
+    for program in "${programs[@]}"; do
+        grep -lqa "$program.exe" "${shortcuts[@]}" || fail "no Start-menu shortcut to $program.exe"
+    done
+    [ $failures -eq $failed_before ] &&
+        pass "twelve shortcuts in the Start-menu folder $product (${menu#"$WINEPREFIX/drive_c/"})"
+else
+    fail "not twelve shortcuts in a Start-menu folder $product: $(ls "${menus[@]}" 2>&1 | tr '\n' ' ')"
+fi
+entries=$(apps_entries)
+icon=$(apps_icon)
+icon_file=$WINEPREFIX/drive_c/$(tr '\\' / <<<"${icon#C:\\}")
+if [ "$entries" = "$product $version" ] && [ -n "$icon" ] && [ -f "$icon_file" ]; then
+    pass "Apps & features: $entries, with the icon $icon"
+else
+    fail "Apps & features holds, for $product $version with its icon: ${entries:-nothing}, icon ${icon:-none}"
+fi
+
+# ---- harmtail from Program Files answers as the Linux build -----------------------------
+input=$'0.001\n\n'
+expected=$(printf '%s' "$input" | "$reference" | od -An -c)
+actual=$(printf '%s' "$input" | "$wine" "C:\\Program Files\\$product\\harmtail.exe" 2>/dev/null | od -An -c)
+if [ "$expected" = "$actual" ] && grep -q '\\r  \\n' <<<"$actual"; then
+    pass "harmtail.exe from Program Files answers as the Linux build, with CR LF lines"
+else
+    fail "harmtail.exe from Program Files answers otherwise than $reference"
+    diff <(echo "$expected") <(echo "$actual") || true
+fi
+
+# ---- a newer version replaces this one ---------------------------------------------------
+# The same installer made newer: another version, product code and package code, and the
+# upgrade table made for that version, as the next build of the product has them.
+newer=$work/newer.msi
+cp "$msi" "$newer"
+newer_version=${version%.*}.$((${version##*.} + 1))
+new_guid() { printf '{%s}' "$(tr a-f A-F </proc/sys/kernel/random/uuid)"; }
+msibuild "$newer" -q "UPDATE Property SET Value = '$newer_version' WHERE Property = 'ProductVersion'"
+msibuild "$newer" -q "UPDATE Property SET Value = '$(new_guid)' WHERE Property = 'ProductCode'"
+msibuild "$newer" -q "DELETE FROM Upgrade WHERE UpgradeCode = '$upgrade_code'"
+msibuild "$newer" -q "INSERT INTO Upgrade (UpgradeCode, VersionMax, Attributes, ActionProperty)
+                      VALUES ('$upgrade_code', '$newer_version', 1, 'WIX_UPGRADE_DETECTED')"
+msibuild "$newer" -q "INSERT INTO Upgrade (UpgradeCode, VersionMin, Attributes, ActionProperty)
+                      VALUES ('$upgrade_code', '$newer_version', 2, 'WIX_DOWNGRADE_DETECTED')"
+summary=$(msiinfo suminfo "$msi")
+msibuild "$newer" -s "$(sed -n 's/^Subject: //p' <<<"$summary")" "$(sed -n 's/^Author: //p' <<<"$summary")" \
+    "$(sed -n 's/^Template: //p' <<<"$summary")" "$(new_guid)"
+echo "check-msi: msiexec /i (the same made $newer_version) /qn"
+if msiexec /i "$newer" && entries=$(apps_entries) && [ "$entries" = "$product $newer_version" ] &&
+        [ -f "$folder/harmtail.exe" ] && [ -n "$(ls "$menu" 2>/dev/null)" ]; then
+    pass "version $newer_version replaces $version: one entry in Apps & features, the programs and shortcuts in place"
+else
+    fail "version $newer_version does not replace $version: ${entries:-no entry}"
+fi
+
+# ---- silent removal ----------------------------------------------------------------------
+echo "check-msi: msiexec /x $(basename "$newer") /qn"
+msiexec /x "$newer" && pass "silent removal" || fail "msiexec /x ended with an error"
+[ ! -e "$folder" ] && pass "Program Files\\$product is gone" ||
+    fail "left in Program Files: $(find "$folder" | head -n 5 | tr '\n' ' ')"
+left_menus=$(for m in "${menus[@]}"; do if [ -e "$m" ]; then echo "$m"; fi; done)
+[ -z "$left_menus" ] && pass "the Start-menu folder is gone" ||
+    fail "left in the Start menu: $left_menus"
+[ -z "$(apps_entries)" ] && pass "the entry in Apps & features is gone" ||
+    fail "Apps & features still holds $(apps_entries)"
+
+if [ $failures -ne 0 ]; then
+    echo "check-msi: $failures check(s) failed" >&2
+    exit 1
+fi
+echo "check-msi: every check passed"
