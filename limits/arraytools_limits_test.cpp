@@ -150,8 +150,9 @@ TEST_F(Arraytools, LongTypedLine) {
     multiples("-1");
     measured.finish(outcome(shown()));
     expect_boxes_among(kOutOfMemory);
+    // 45590 whole pairs fill the line, cut short in "-21474", the word repeated after them.
     if (error_boxes().empty()) {
-        EXPECT_EQ(shown(), "Сумма=1073741823500000, max=2147483647 (500000 раз), lists "
+        EXPECT_EQ(shown(), "Сумма=97903779466730, max=2147483647 (45590 раз), lists "
                            "1000000, 1000000, 0");
     }
     expect_normal_use_after();
