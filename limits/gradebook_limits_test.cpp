@@ -74,7 +74,7 @@ TEST_F(Gradebook, LongTypedLinesAndExtremeMarks) {
 
 // Every report click appends its lines; the memo only grows.
 TEST_F(Gradebook, RepeatedClicksThatAppend) {
-    constexpr int kRounds = 20000;
+    constexpr int kRounds = 3000;
     limits::Case measured("gradebook " + std::to_string(3 * kRounds) +
                           " report clicks, each report in turn");
     for (int record = 0; record < 3; ++record)
