@@ -17,4 +17,14 @@ else
     options+=(-DEXERCISES_QT_WINDOWS="$("$ROOT/tools/build-qt-windows.sh")")
 fi
 setup_and_build "$build_dir" "${options[@]}"
+# One wine server for the whole run.  Left to itself, the server ends a few seconds after its
+# last program has ended, and a test that starts just then loses its connection to it ("wine
+# client error: recvmsg: Connection reset by peer").  So wait for the server the build left,
+# start one that stays, and end it with the run.  Wine's own services start with the first
+# program and live as long as the server: started here, they hold no test's output open.
+export WINEPREFIX="$build_dir/wine-prefix"
+wineserver -w
+wineserver -p
+trap 'wineserver -k 2>/dev/null || true' EXIT
+"$build_dir/wine-run" cmd /c exit </dev/null >/dev/null 2>&1
 ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
