@@ -1,5 +1,7 @@
 #include "limits/limits.h"
 
+#include "rtl/temporary_file.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -139,30 +141,8 @@ void Case::finish(std::string_view outcome) {
     EXPECT_LE(peak, kPeakLimit) << "peak resident set past the limit";
 }
 
-namespace {
-
-class TemporaryFile {
-public:
-    TemporaryFile() : path_(std::string(P_tmpdir) + "/limits_run_XXXXXX") {
-        const int fd = ::mkstemp(path_.data());
-        if (fd < 0) throw std::runtime_error("no temporary file");
-        ::close(fd);
-    }
-    ~TemporaryFile() { std::remove(path_.c_str()); }
-    const std::string& path() const { return path_; }
-    std::string contents() const {
-        std::ifstream file(path_, std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), {}};
-    }
-
-private:
-    std::string path_;
-};
-
-}  // namespace
-
 ConsoleRun run_console_program(const std::string& path, std::string_view input) {
-    TemporaryFile in, out, err;
+    rtl::testing::TemporaryFile in, out, err;
     std::ofstream(in.path(), std::ios::binary)
         .write(input.data(), static_cast<std::streamsize>(input.size()));
 

@@ -1,5 +1,7 @@
 #include "rtl/console_testing.h"
 
+#include "rtl/temporary_file.h"
+
 #include <gtest/gtest.h>
 
 #ifdef _WIN32
@@ -23,39 +25,6 @@
 #include <utility>
 
 namespace rtl::testing {
-
-namespace {
-
-// Files rather than pipes: the program may write megabytes before it reads again.
-class TemporaryFile {
-public:
-#ifdef _WIN32
-    TemporaryFile() {
-        char folder[MAX_PATH + 1], path[MAX_PATH + 1];
-        if (GetTempPathA(sizeof folder, folder) == 0 ||
-            GetTempFileNameA(folder, "run", 0, path) == 0)
-            throw std::runtime_error("no temporary file");
-        path_ = path;
-    }
-#else
-    TemporaryFile() : path_(std::string(P_tmpdir) + "/console_run_XXXXXX") {
-        const int fd = ::mkstemp(path_.data());
-        if (fd < 0) throw std::runtime_error("no temporary file");
-        ::close(fd);
-    }
-#endif
-    ~TemporaryFile() { std::remove(path_.c_str()); }
-    const std::string& path() const { return path_; }
-    std::string contents() const {
-        std::ifstream file(path_, std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), {}};
-    }
-
-private:
-    std::string path_;
-};
-
-}  // namespace
 
 #ifdef _WIN32
 
