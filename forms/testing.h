@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -67,6 +68,12 @@ protected:
 
     // The error boxes shown since the test began, in order.
     const std::vector<RecordedBox>& error_boxes() const { return boxes_; }
+    // The texts of those boxes after the first `from` ones.
+    std::vector<Text> error_texts(std::size_t from = 0) const {
+        std::vector<Text> texts;
+        for (std::size_t i = from; i < boxes_.size(); ++i) texts.push_back(boxes_[i].text);
+        return texts;
+    }
 
     // Writes the form, framed as its window, to <FORMS_PICTURE_DIR>/<name>.png when that
     // variable is set; hidden forms are drawn too.  Returns the picture either way.

@@ -4,23 +4,13 @@
 #include <string>
 
 #include "Unit1.h"
+#include "arraypeak/tests/arraypeak_fixture.h"
 #include "limits/form_limits.h"
 
 namespace {
 
-class Arraypeak : public limits::FormLimits {
+class Arraypeak : public ArraypeakFixture<limits::FormLimits> {
 protected:
-    void SetUp() override {
-        FormLimits::SetUp();
-        create_form(Form1);
-        start();
-    }
-
-    void compute(const std::string& n, const std::string& line) {
-        type_into(Form1->Edit1, n);
-        type_into(Form1->Edit2, line);
-        click(Form1->Button1);
-    }
     static std::string result() {
         return Form1->Label4->caption() + " " + Form1->Label5->caption();
     }
@@ -28,7 +18,7 @@ protected:
     void expect_normal_use_after() {
         const std::size_t before = error_boxes().size();
         compute("3", "4 9 2");
-        EXPECT_EQ(boxes_since(before), std::vector<std::string>{});
+        EXPECT_EQ(error_texts(before), std::vector<std::string>{});
         EXPECT_EQ(result(), "max=9 indexmax=2");
     }
 };
@@ -41,7 +31,7 @@ TEST_F(Arraypeak, TheLargestCount) {
     compute("2147483647", "5 6");
     measured.finish(outcome(full));
     EXPECT_EQ(full, "max=6 indexmax=2");
-    EXPECT_EQ(boxes_since(), std::vector<std::string>{"Range check error."});
+    EXPECT_EQ(error_texts(), std::vector<std::string>{"Range check error."});
     expect_normal_use_after();
 }
 
@@ -49,7 +39,7 @@ TEST_F(Arraypeak, LongTypedLine) {
     limits::Case measured("arraypeak n = 20 from a typed line of 1 MiB");
     compute("20", limits::repeated("-2147483648 2147483647 ", limits::kLongestTypedLine));
     measured.finish(outcome(result()));
-    EXPECT_EQ(boxes_since(), std::vector<std::string>{});
+    EXPECT_EQ(error_texts(), std::vector<std::string>{});
     EXPECT_EQ(result(), "max=2147483647 indexmax=2");
     expect_normal_use_after();
 }

@@ -8,33 +8,13 @@
 
 #include "Unit1.h"
 #include "Unit2.h"
+#include "arraytools/tests/arraytools_fixture.h"
 #include "limits/form_limits.h"
 
 namespace {
 
-class Arraytools : public limits::FormLimits {
+class Arraytools : public ArraytoolsFixture<limits::FormLimits> {
 protected:
-    void SetUp() override {
-        FormLimits::SetUp();
-        create_form(Form1);
-        create_form(Form2);
-        start();
-    }
-
-    void enter(const std::string& count, const std::string& line) {
-        type_into(Form1->Edit1, count);
-        type_into(Form1->Edit2, line);
-        click(Form1->Button1);
-    }
-    void list() { click(Form1->Button2); }
-    void sum() { click(Form1->Button4); }
-    void maximum() { click(Form1->Button5); }
-    void multiples(const char* K) {
-        type_into(Form1->Edit3, K);
-        click(Form1->Button6);
-    }
-    void sort() { click(Form1->Button7); }
-
     static std::string shown() {
         return "Сумма=" + Form2->Edit1->text() + ", max=" + Form2->Edit2->text() + " (" +
                Form2->Edit3->text() + " раз), lists " + std::to_string(Form2->ListBox1->count()) +
@@ -44,7 +24,7 @@ protected:
 
     // Every error box of the case is one of the given texts.
     void expect_boxes_among(const std::vector<std::string>& allowed) {
-        for (const auto& text : boxes_since())
+        for (const auto& text : error_texts())
             EXPECT_NE(std::find(allowed.begin(), allowed.end(), text), allowed.end()) << text;
     }
 
@@ -54,7 +34,7 @@ protected:
         enter("3", "7 -2 123456");
         sum();
         maximum();
-        EXPECT_EQ(boxes_since(before), std::vector<std::string>{});
+        EXPECT_EQ(error_texts(before), std::vector<std::string>{});
         EXPECT_EQ(Form2->Edit1->text(), "123463");
         EXPECT_EQ(Form2->Edit2->text(), "123456");
         EXPECT_EQ(Form2->Edit3->text(), "1");
@@ -72,7 +52,7 @@ TEST_F(Arraytools, TheLargestCount) {
     maximum();
     multiples("1");
     measured.finish(outcome(shown()));
-    EXPECT_EQ(boxes_since(), std::vector<std::string>(5, "Range check error."));
+    EXPECT_EQ(error_texts(), std::vector<std::string>(5, "Range check error."));
     expect_normal_use_after();
 }
 
@@ -134,7 +114,7 @@ TEST_F(Arraytools, TheSort) {
     enter("50000", "5 6");
     sort();
     measured.finish(outcome(shown()));
-    EXPECT_EQ(boxes_since(), std::vector<std::string>{});
+    EXPECT_EQ(error_texts(), std::vector<std::string>{});
     EXPECT_EQ(Form2->ListBox3->count(), 50000);
     expect_normal_use_after();
 }
@@ -165,7 +145,7 @@ TEST_F(Arraytools, RepeatedClicksThatAppend) {
     type_into(Form1->Edit3, "3");
     for (int i = 0; i < 100000; ++i) click(Form1->Button6);
     measured.finish(outcome(shown()));
-    EXPECT_EQ(boxes_since(), std::vector<std::string>{});
+    EXPECT_EQ(error_texts(), std::vector<std::string>{});
     EXPECT_EQ(Form2->ListBox2->count(), 100000);
     expect_normal_use_after();
 }

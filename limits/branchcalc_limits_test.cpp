@@ -32,7 +32,7 @@ protected:
     void expect_normal_use_after() {
         const std::size_t before = error_boxes().size();
         compute("4");
-        EXPECT_EQ(boxes_since(before), std::vector<std::string>{});
+        EXPECT_EQ(error_texts(before), std::vector<std::string>{});
         EXPECT_EQ(result(), "a=13 y=26");
     }
 };

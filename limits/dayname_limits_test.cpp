@@ -31,7 +31,7 @@ TEST_F(Dayname, LongTypedLinesAndManyClicks) {
         click(Form1->Button1);
     }
     measured.finish(outcome(first));
-    EXPECT_EQ(boxes_since(), std::vector<std::string>{});
+    EXPECT_EQ(error_texts(), std::vector<std::string>{});
     EXPECT_EQ(first, "7 Воскресенье");
     EXPECT_EQ(result(), "4 Четверг");
 }

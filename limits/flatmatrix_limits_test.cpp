@@ -45,7 +45,7 @@ protected:
         enter("2", "3", "4 9 1 7 2 8");
         click(Form1->Button2);
         click(Form1->Button3);
-        EXPECT_EQ(boxes_since(before), std::vector<std::string>{});
+        EXPECT_EQ(error_texts(before), std::vector<std::string>{});
         EXPECT_EQ(Form1->StringGrid1->cell(3, 2), "8");
         EXPECT_EQ(extremes(),
                   "Максимальный элемент вектора=9, Его номер=1, "
@@ -67,7 +67,7 @@ TEST_P(Flatmatrix, EnterShowCompute) {
     const std::string result = extremes();
     measured.finish(outcome(result));
 
-    for (const auto& text : boxes_since())
+    for (const auto& text : error_texts())
         EXPECT_TRUE(text == limits::kOutOfMemory || text == "Range check error.") << text;
     if (error_boxes().empty()) {
         EXPECT_EQ(Form1->StringGrid1->cell(2, 1), "6");
@@ -91,7 +91,7 @@ TEST_F(Flatmatrix, LongTypedLine) {
     const std::string result = extremes();
     measured.finish(outcome(result));
 
-    for (const auto& text : boxes_since()) EXPECT_EQ(text, limits::kOutOfMemory);
+    for (const auto& text : error_texts()) EXPECT_EQ(text, limits::kOutOfMemory);
     if (error_boxes().empty()) {
         EXPECT_EQ(result,
                   "Максимальный элемент вектора=2147483647, Его номер=1, "

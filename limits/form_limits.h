@@ -30,18 +30,10 @@ protected:
         process_events();
     }
 
-    // The texts of the error boxes shown since the first `from` ones.
-    std::vector<std::string> boxes_since(std::size_t from = 0) const {
-        std::vector<std::string> texts;
-        for (std::size_t i = from; i < error_boxes().size(); ++i)
-            texts.push_back(error_boxes()[i].text);
-        return texts;
-    }
-
     // The error boxes' texts when the case showed any, then what the form shows.
     std::string outcome(const std::string& result) const {
         std::string told;
-        for (const auto& text : boxes_since()) {
+        for (const auto& text : error_texts()) {
             // A box may name a typed text of megabytes: its start is enough, cut between
             // characters.
             std::size_t cut = std::min<std::size_t>(text.size(), 60);

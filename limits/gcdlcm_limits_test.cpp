@@ -28,7 +28,7 @@ protected:
     void expect_normal_use_after() {
         const std::size_t before = error_boxes().size();
         compute("12", "18");
-        EXPECT_EQ(boxes_since(before), std::vector<std::string>{});
+        EXPECT_EQ(error_texts(before), std::vector<std::string>{});
         EXPECT_EQ(result(), "NOD=6 NOK=36");
     }
 };

@@ -6,33 +6,14 @@
 #include <string_view>
 
 #include "Unit1.h"
+#include "gradebook/tests/gradebook_fixture.h"
 #include "limits/form_limits.h"
 #include "rtl/convert.h"
 
 namespace {
 
-class Gradebook : public limits::FormLimits {
+class Gradebook : public GradebookFixture<limits::FormLimits> {
 protected:
-    void SetUp() override {
-        FormLimits::SetUp();
-        rtl::set_decimal_separator(".");
-        create_form(Form1);
-        start();
-    }
-
-    static void enter(std::string_view fio, std::string_view fak, std::string_view fizik,
-                      std::string_view matem, std::string_view prog) {
-        type_into(Form1->Edit1, fio);
-        type_into(Form1->ComboBox1, fak);
-        type_into(Form1->Edit2, fizik);
-        type_into(Form1->Edit3, matem);
-        type_into(Form1->Edit4, prog);
-        click(Form1->Button1);
-    }
-    static void report(QAbstractButton* choice) {
-        click(choice);
-        click(Form1->Button3);
-    }
     static std::string memo_summary() {
         const auto lines = Form1->Memo1->lines();
         return std::to_string(lines.size()) + " memo lines" +
@@ -44,7 +25,7 @@ protected:
         const std::size_t before = error_boxes().size();
         click(Form1->Button2);
         report(Form1->RadioButton1);
-        EXPECT_EQ(boxes_since(before), std::vector<std::string>{});
+        EXPECT_EQ(error_texts(before), std::vector<std::string>{});
         const auto lines = Form1->Memo1->lines();
         ASSERT_EQ(lines.size(), 4u);
         EXPECT_EQ(lines[0], "Ср. балл каждого");
@@ -64,7 +45,7 @@ TEST_F(Gradebook, LongTypedLinesAndExtremeMarks) {
     report(Form1->RadioButton2);
     report(Form1->RadioButton3);
     measured.finish(outcome(memo_summary()));
-    EXPECT_EQ(boxes_since(), std::vector<std::string>{});
+    EXPECT_EQ(error_texts(), std::vector<std::string>{});
     const auto lines = Form1->Memo1->lines();
     ASSERT_EQ(lines.size(), 15u);
     EXPECT_EQ(lines[0], "ЖЖЖЖЖЖЖЖЖЖ ККК 2147483647  -2147483648 5");
@@ -85,7 +66,7 @@ TEST_F(Gradebook, RepeatedClicksThatAppend) {
         report(Form1->RadioButton3);
     }
     measured.finish(outcome(memo_summary()));
-    EXPECT_EQ(boxes_since(), std::vector<std::string>{});
+    EXPECT_EQ(error_texts(), std::vector<std::string>{});
     EXPECT_EQ(Form1->Memo1->lines().size(), 3u + kRounds * (4u + 4u + 2u));
     expect_normal_use_after();
 }

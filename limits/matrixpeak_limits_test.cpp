@@ -5,23 +5,12 @@
 
 #include "Unit1.h"
 #include "limits/form_limits.h"
+#include "matrixpeak/tests/matrixpeak_fixture.h"
 
 namespace {
 
-class Matrixpeak : public limits::FormLimits {
+class Matrixpeak : public MatrixpeakFixture<limits::FormLimits> {
 protected:
-    void SetUp() override {
-        FormLimits::SetUp();
-        create_form(Form1);
-        start();
-    }
-
-    void compute(const std::string& m, const std::string& n, const std::string& line) {
-        type_into(Form1->Edit1, m);
-        type_into(Form1->Edit2, n);
-        type_into(Form1->Edit3, line);
-        click(Form1->Button1);
-    }
     static std::string result() {
         return Form1->Label8->caption() + " " + Form1->Label9->caption() + " " +
                Form1->Label10->caption();
@@ -30,7 +19,7 @@ protected:
     void expect_normal_use_after() {
         const std::size_t before = error_boxes().size();
         compute("2", "2", "1 9 3 4");
-        EXPECT_EQ(boxes_since(before), std::vector<std::string>{});
+        EXPECT_EQ(error_texts(before), std::vector<std::string>{});
         EXPECT_EQ(result(), "max=9 imax=1 jmax=2");
     }
 };
@@ -44,7 +33,7 @@ TEST_F(Matrixpeak, TheLargestCounts) {
     measured.finish(outcome(full));
     EXPECT_EQ(full, "max=6 imax=1 jmax=2");
     EXPECT_EQ(Form1->StringGrid1->cell(6, 6), "6");
-    EXPECT_EQ(boxes_since(), std::vector<std::string>{"Range check error."});
+    EXPECT_EQ(error_texts(), std::vector<std::string>{"Range check error."});
     expect_normal_use_after();
 }
 
@@ -52,7 +41,7 @@ TEST_F(Matrixpeak, LongTypedLine) {
     limits::Case measured("matrixpeak 6 x 6 from a typed line of 1 MiB");
     compute("6", "6", limits::repeated("-2147483648 2147483647 ", limits::kLongestTypedLine));
     measured.finish(outcome(result()));
-    EXPECT_EQ(boxes_since(), std::vector<std::string>{});
+    EXPECT_EQ(error_texts(), std::vector<std::string>{});
     EXPECT_EQ(result(), "max=2147483647 imax=1 jmax=2");
     expect_normal_use_after();
 }

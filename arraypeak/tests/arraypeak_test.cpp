@@ -3,32 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "arraypeak/tests/arraypeak_fixture.h"
 #include "forms/testing.h"
 
 namespace {
 
-class Arraypeak : public forms::testing::FormTest {
+class Arraypeak : public ArraypeakFixture<forms::testing::FormTest> {
 protected:
-    void SetUp() override {
-        FormTest::SetUp();
-        create_form(Form1);
-        start();
-    }
-
-    void compute(const std::string& n, const std::string& line) {
-        type_into(Form1->Edit1, n);
-        type_into(Form1->Edit2, line);
-        click(Form1->Button1);
-    }
-
     static std::vector<std::string> results() {
         return {Form1->Label4->caption(), Form1->Label5->caption()};
-    }
-
-    std::vector<std::string> box_texts() const {
-        std::vector<std::string> texts;
-        for (const auto& box : error_boxes()) texts.push_back(box.text);
-        return texts;
     }
 };
 
@@ -86,7 +69,7 @@ TEST_F(Arraypeak, RefusesACountTheArrayCannotHoldAndChangesNothing) {
         compute(n, "9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9");
         EXPECT_EQ(results(), (std::vector<std::string>{"max=6", "indexmax=2"}));
     }
-    EXPECT_EQ(box_texts(), std::vector<std::string>(std::size(counts), "Range check error."));
+    EXPECT_EQ(error_texts(), std::vector<std::string>(std::size(counts), "Range check error."));
 }
 
 TEST_F(Arraypeak, AConversionFailureLeavesTheLabels) {
@@ -98,7 +81,7 @@ TEST_F(Arraypeak, AConversionFailureLeavesTheLabels) {
     compute("", "8 9");
     compute("2 ", "8 9");
     EXPECT_EQ(results(), (std::vector<std::string>{"max=6", "indexmax=2"}));
-    EXPECT_EQ(box_texts(), (std::vector<std::string>{
+    EXPECT_EQ(error_texts(), (std::vector<std::string>{
                                "'' is not a valid integer value.",
                                "'' is not a valid integer value.",
                                "'9,5' is not a valid integer value.",

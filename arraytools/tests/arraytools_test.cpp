@@ -4,6 +4,7 @@
 
 #include "Unit1.h"
 #include "Unit2.h"
+#include "arraytools/tests/arraytools_fixture.h"
 #include "forms/testing.h"
 #include "rtl/budget_testing.h"
 
@@ -12,43 +13,14 @@ namespace {
 using forms::Text;
 using Texts = std::vector<Text>;
 
-// Both forms as the program starts them, with the array and its count as at start.
-class Arraytools : public forms::testing::FormTest {
+class Arraytools : public ArraytoolsFixture<forms::testing::FormTest> {
 protected:
-    void SetUp() override {
-        FormTest::SetUp();
-        mas.release();
-        n = 0;
-        create_form(Form1);
-        create_form(Form2);
-        start();
-    }
-
-    void enter(const char* count, const char* line) {
-        type_into(Form1->Edit1, count);
-        type_into(Form1->Edit2, line);
-        click(Form1->Button1);
-    }
-    void list() { click(Form1->Button2); }
-    void sum() { click(Form1->Button4); }
-    void maximum() { click(Form1->Button5); }
-    void multiples(const char* K) {
-        type_into(Form1->Edit3, K);
-        click(Form1->Button6);
-    }
-    void sort() { click(Form1->Button7); }
-
     static Texts listed() { return Form2->ListBox1->items(); }
     static Texts multiples_listed() { return Form2->ListBox2->items(); }
     static Texts sorted_listed() { return Form2->ListBox3->items(); }
     static Text sum_shown() { return Form2->Edit1->text(); }
     static Texts maximum_shown() { return {Form2->Edit2->text(), Form2->Edit3->text()}; }
 
-    Texts error_texts() const {
-        Texts texts;
-        for (const auto& box : error_boxes()) texts.push_back(box.text);
-        return texts;
-    }
     static Texts held() {
         Texts values;
         for (std::int64_t i = 0; i < mas.length(); ++i) values.push_back(std::to_string(mas[i]));

@@ -37,11 +37,6 @@ protected:
     Results results() const {
         return {Form1->Label3->caption(), Form1->Label4->caption()};
     }
-    std::vector<Text> error_texts() const {
-        std::vector<Text> texts;
-        for (const auto& box : error_boxes()) texts.push_back(box.text);
-        return texts;
-    }
 
 private:
     Text saved_separator_;

@@ -41,11 +41,6 @@ protected:
         return {Form1->Label9->caption(), Form1->Label10->caption(), Form1->Label11->caption(),
                 Form1->Label12->caption()};
     }
-    std::vector<Text> error_texts() const {
-        std::vector<Text> texts;
-        for (const auto& box : error_boxes()) texts.push_back(box.text);
-        return texts;
-    }
 };
 
 using Texts = std::vector<Text>;

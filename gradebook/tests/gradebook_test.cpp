@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "forms/testing.h"
+#include "gradebook/tests/gradebook_fixture.h"
 #include "rtl/convert.h"
 
 namespace {
@@ -46,38 +47,8 @@ TEST(GradebookAverage, IsTheFullSumOverThree) {
 
 // ---- the form -------------------------------------------------------------------------------
 
-class Gradebook : public forms::testing::FormTest {
+class Gradebook : public GradebookFixture<forms::testing::FormTest> {
 protected:
-    void SetUp() override {
-        FormTest::SetUp();
-        // The unit's state as the program starts.
-        gruppa = {};
-        nom = 1;
-        separator_ = rtl::decimal_separator();
-        rtl::set_decimal_separator(".");
-        create_form(Form1);
-        start();
-    }
-    void TearDown() override {
-        rtl::set_decimal_separator(separator_);
-        FormTest::TearDown();
-    }
-
-    static void enter(std::string_view fio, std::string_view fak, std::string_view fizik,
-                      std::string_view matem, std::string_view prog) {
-        type_into(Form1->Edit1, fio);
-        type_into(Form1->ComboBox1, fak);
-        type_into(Form1->Edit2, fizik);
-        type_into(Form1->Edit3, matem);
-        type_into(Form1->Edit4, prog);
-        click(Form1->Button1);
-    }
-
-    static void report(QAbstractButton* choice) {
-        click(choice);
-        click(Form1->Button3);
-    }
-
     static Lines memo() { return Form1->Memo1->lines(); }
 
     static Lines boxes() {
@@ -86,9 +57,6 @@ protected:
     }
 
     static bool edit1_has_focus() { return QApplication::focusWidget() == Form1->Edit1; }
-
-private:
-    Text separator_;
 };
 
 TEST_F(Gradebook, StartsEmptyWithTheFocusOnTheName) {

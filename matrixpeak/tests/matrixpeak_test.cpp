@@ -4,26 +4,14 @@
 #include <vector>
 
 #include "forms/testing.h"
+#include "matrixpeak/tests/matrixpeak_fixture.h"
 
 namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-class Matrixpeak : public forms::testing::FormTest {
+class Matrixpeak : public MatrixpeakFixture<forms::testing::FormTest> {
 protected:
-    void SetUp() override {
-        FormTest::SetUp();
-        create_form(Form1);
-        start();
-    }
-
-    void compute(const std::string& m, const std::string& n, const std::string& line) {
-        type_into(Form1->Edit1, m);
-        type_into(Form1->Edit2, n);
-        type_into(Form1->Edit3, line);
-        click(Form1->Button1);
-    }
-
     // The grid's element cells, rows 1 to `rows` and columns 1 to `cols`.
     static Rows cells(int rows, int cols) {
         Rows shown(rows);
@@ -34,12 +22,6 @@ protected:
 
     static std::vector<std::string> results() {
         return {Form1->Label8->caption(), Form1->Label9->caption(), Form1->Label10->caption()};
-    }
-
-    std::vector<std::string> box_texts() const {
-        std::vector<std::string> texts;
-        for (const auto& box : error_boxes()) texts.push_back(box.text);
-        return texts;
     }
 };
 
@@ -131,7 +113,7 @@ TEST_F(Matrixpeak, RefusesACountTheMatrixCannotHoldAndChangesNothing) {
         EXPECT_EQ(cells(6, 6), before);
         EXPECT_EQ(results(), labels);
     }
-    EXPECT_EQ(box_texts(), std::vector<std::string>(std::size(counts), "Range check error."));
+    EXPECT_EQ(error_texts(), std::vector<std::string>(std::size(counts), "Range check error."));
 }
 
 TEST_F(Matrixpeak, AConversionFailureLeavesTheGridAndTheLabels) {
@@ -145,7 +127,7 @@ TEST_F(Matrixpeak, AConversionFailureLeavesTheGridAndTheLabels) {
     compute("2", "2x", "8 8 8 8");
     EXPECT_EQ(cells(6, 6), before);
     EXPECT_EQ(results(), labels);
-    EXPECT_EQ(box_texts(), (std::vector<std::string>{
+    EXPECT_EQ(error_texts(), (std::vector<std::string>{
                                "'' is not a valid integer value.",
                                "'x' is not a valid integer value.",
                                "'' is not a valid integer value.",

@@ -1,0 +1,23 @@
+#pragma once
+// arraypeak's form as the program starts it, and the user's one way through it.  The typing
+// and the clicks are Base's: a form test's, or a limit case's, which lets the form paint after
+// each.
+#include <string_view>
+
+#include "Unit1.h"
+
+template <class Base>
+class ArraypeakFixture : public Base {
+protected:
+    void SetUp() override {
+        Base::SetUp();
+        this->create_form(Form1);
+        Base::start();
+    }
+
+    static void compute(std::string_view n, std::string_view line) {
+        Base::type_into(Form1->Edit1, n);
+        Base::type_into(Form1->Edit2, line);
+        Base::click(Form1->Button1);
+    }
+};
