@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Unit1.h"
+#include "flatmatrix/tests/flatmatrix_fixture.h"
 #include "limits/form_limits.h"
 
 namespace {
@@ -17,21 +18,9 @@ struct Counts {
     const char* line;
 };
 
-class Flatmatrix : public limits::FormLimits, public ::testing::WithParamInterface<Counts> {
+class Flatmatrix : public FlatmatrixFixture<limits::FormLimits>,
+                   public ::testing::WithParamInterface<Counts> {
 protected:
-    void SetUp() override {
-        FormLimits::SetUp();
-        create_form(Form1);
-        start();
-    }
-
-    void enter(const char* m, const char* n, const char* line) {
-        type_into(Form1->Edit1, m);
-        type_into(Form1->Edit2, n);
-        type_into(Form1->Edit3, line);
-        click(Form1->Button1);
-    }
-
     std::string extremes() const {
         return Form1->Label9->caption() + ", " + Form1->Label10->caption() + ", " +
                Form1->Label11->caption() + ", " + Form1->Label12->caption();
@@ -43,8 +32,8 @@ protected:
         type_into(Form1->Edit4, "");
         type_into(Form1->Edit5, "");
         enter("2", "3", "4 9 1 7 2 8");
-        click(Form1->Button2);
-        click(Form1->Button3);
+        show();
+        compute();
         EXPECT_EQ(error_texts(before), std::vector<std::string>{});
         EXPECT_EQ(Form1->StringGrid1->cell(3, 2), "8");
         EXPECT_EQ(extremes(),
@@ -62,8 +51,8 @@ TEST_P(Flatmatrix, EnterShowCompute) {
     const Counts& counts = GetParam();
     limits::Case measured(std::string("flatmatrix ") + counts.name);
     enter(counts.m, counts.n, counts.line);
-    click(Form1->Button2);
-    click(Form1->Button3);
+    show();
+    compute();
     const std::string result = extremes();
     measured.finish(outcome(result));
 
@@ -78,16 +67,12 @@ TEST_P(Flatmatrix, EnterShowCompute) {
     expect_normal_use_after();
 }
 
-// A line of tens of megabytes typed into Edit3, the extreme Integers in turn.
+// The longest line a box takes typed into Edit3, the extreme Integers in turn.
 TEST_F(Flatmatrix, LongTypedLine) {
     limits::Case measured("flatmatrix 2000 x 2000 from a typed line of 1 MiB: Ввод, Вывод, Расчет");
-    type_into(Form1->Edit1, "2000");
-    type_into(Form1->Edit2, "2000");
-    type_into(Form1->Edit3,
-              limits::repeated("-2147483648 2147483647 ", limits::kLongestTypedLine));
-    click(Form1->Button1);
-    click(Form1->Button2);
-    click(Form1->Button3);
+    enter("2000", "2000", limits::repeated("-2147483648 2147483647 ", limits::kLongestTypedLine));
+    show();
+    compute();
     const std::string result = extremes();
     measured.finish(outcome(result));
 

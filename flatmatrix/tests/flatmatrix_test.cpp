@@ -5,32 +5,15 @@
 
 #include "UnitPP.h"
 #include "Unit1.h"
+#include "flatmatrix/tests/flatmatrix_fixture.h"
 #include "forms/testing.h"
 
 namespace {
 
 using forms::Text;
 
-// The form as the program starts it, with the matrix and its counts as at start.
-class Flatmatrix : public forms::testing::FormTest {
+class Flatmatrix : public FlatmatrixFixture<forms::testing::FormTest> {
 protected:
-    void SetUp() override {
-        FormTest::SetUp();
-        UnitPP::Matrix.release();
-        UnitPP::m = UnitPP::n = 0;
-        create_form(Form1);
-        start();
-    }
-
-    void enter(const char* m, const char* n, const char* line) {
-        type_into(Form1->Edit1, m);
-        type_into(Form1->Edit2, n);
-        type_into(Form1->Edit3, line);
-        click(Form1->Button1);
-    }
-    void show() { click(Form1->Button2); }
-    void compute() { click(Form1->Button3); }
-
     Text cell(int col, int row) const { return Form1->StringGrid1->cell(col, row); }
     Text row_of_grid(int row, int cols) const {
         Text cells;
