@@ -97,7 +97,8 @@ public:
         PROCESS_INFORMATION process{};
         if (!CreateProcessA(path.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0,
                             nullptr, nullptr, &startup, &process))
-            throw std::runtime_error("cannot start " + path);
+            throw std::runtime_error("cannot start " + path + " (error " +
+                                     std::to_string(GetLastError()) + ")");
         CloseHandle(process.hThread);
         process_ = process.hProcess;
     }
