@@ -172,17 +172,15 @@ function(exercises_windows_installer programs files)
     set(wxs ${package}/${EXERCISES_PRODUCT_ID}.wxs)
     configure_file(${PROJECT_SOURCE_DIR}/packaging/exercises.wxs.in ${wxs} @ONLY)
 
-    find_program(EXERCISES_WIXL wixl)
-    if(NOT EXERCISES_WIXL)
-        set(EXERCISES_WIXL wixl-is-missing-install-wixl)
-    endif()
+    # wixl is looked up when the package is made, not when the build is configured: the
+    # build that the Windows tests configure may come before wixl is on the machine.
     add_custom_target(windows_package
         COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage} ${package}/${base}-x64.msi
                 ${package}/${base}-windows-x64.zip
         COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_BINARY_DIR}/windows ${stage}
         COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE ${stage}/LICENSE.txt
         COMMAND ${CMAKE_COMMAND} -E chdir ${stage}
-                ${EXERCISES_WIXL} --arch x64 --output ${package}/${base}-x64.msi ${wxs}
+                wixl --arch x64 --output ${package}/${base}-x64.msi ${wxs}
         COMMAND ${CMAKE_COMMAND} -E chdir ${package}
                 ${CMAKE_COMMAND} -E tar cf ${base}-windows-x64.zip --format=zip
                 ${EXERCISES_PRODUCT_NAME}
