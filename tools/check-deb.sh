@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Tries the Debian package as a user and an administrator would, on this machine (as root, or
-# as a user who may sudo): lintian, apt install, the menu entries, the icon and the AppStream
-# metadata as installed, harmtail from the PATH, a form program started from the PATH, then
-# apt purge, which must leave no file behind.
+# as a user who may sudo): lintian, what it depends on, apt install without recommends, the
+# menu entries, the icon and the AppStream metadata as installed, harmtail from the PATH, a
+# form program started from the PATH, then apt purge, which must leave no file behind.
 #     tools/check-deb.sh [dist/exercises_<version>_<arch>.deb]
 # harmtail must answer exactly as the build's own (build/, else build-deb/) does.
 set -euo pipefail
@@ -39,6 +39,14 @@ else
 fi
 [ -n "$lintian_output" ] && echo "$lintian_output" | sed 's/^/    /'
 
+# ---- what it brings ----------------------------------------------------------------------
+# The forms' captions fit only in their own font or Liberation Sans; the console programs'
+# menu entries need a terminal.
+grep -qw fonts-liberation <<<"$(dpkg-deb --field "$deb" Depends)" &&
+    pass "depends on the forms' font" || fail "does not depend on fonts-liberation"
+grep -qw x-terminal-emulator <<<"$(dpkg-deb --field "$deb" Recommends)" &&
+    pass "recommends a terminal" || fail "recommends no x-terminal-emulator"
+
 # ---- install ---------------------------------------------------------------------------
 # What is on the machine before, but for the caches that the desktop's triggers keep.
 snapshot() {
@@ -54,10 +62,11 @@ fi
 before=$(mktemp)
 after=$(mktemp)
 snapshot >"$before"
-echo "check-deb: apt-get install $deb"
-"${sudo[@]}" apt-get install -y -qq "$deb" >/dev/null 2>&1 || {
+# Without what it only recommends: what it depends on must do.
+echo "check-deb: apt-get install --no-install-recommends $deb"
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "$deb" >/dev/null 2>&1 || {
     "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" apt-get install -y -qq "$deb"
+    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "$deb"
 }
 dpkg-query -W -f='${Status}' "$deb_package" | grep -q "install ok installed" &&
     pass "$deb_package installed" || fail "$deb_package did not install"
