@@ -23,6 +23,7 @@
 #include "rtl/error_report.h"
 #include "rtl/exceptions.h"
 #include "rtl/floating.h"
+#include "rtl/own_terminal.h"
 
 namespace rtl {
 
@@ -278,6 +279,19 @@ void report_uncaught(std::string_view class_name, std::string_view message) {
     write_all(STDERR_FILENO, report.data(), report.size());
 }
 
+// A terminal opened for this program alone would close with it, before its last lines could
+// be read.
+void hold_own_terminal() {
+    if (!has_own_terminal()) return;
+    ConsoleWriter& out = console_output();
+    out.end_line();
+    out.write(kEndedNotice);
+    out.flush();
+    wait_for_key();
+    out.end_line();
+    out.flush();
+}
+
 }  // namespace
 
 int run_console(void (*main_block)()) {
@@ -297,9 +311,11 @@ int run_console(void (*main_block)()) {
     } catch (...) {
         const Failure failure = current_failure();
         report_uncaught(failure.class_name, failure.message);
+        hold_own_terminal();
         return 1;
     }
     console_output().flush();
+    hold_own_terminal();
     return 0;
 }
 
@@ -325,6 +341,7 @@ constexpr std::size_t kDeepStackBytes =
 [[gnu::no_sanitize_address, gnu::noipa]] void end_at_depth_bound() {
     const EStackOverflow overflow;
     report_uncaught(overflow.class_name(), overflow.message());
+    hold_own_terminal();
     std::_Exit(1);
 }
 

@@ -146,10 +146,16 @@ void run_on_deep_stack(const std::function<void()>& body);
 Text console_error_report(std::string_view class_name, std::string_view module,
                           std::uint32_t address, std::string_view message);
 
+// What a terminal opened for the program alone shows once the program has ended.
+inline constexpr std::string_view kEndedNotice =
+    "The program has ended. Press any key to close this window.";
+
 // Runs a console program's main block on standard input and output with a deep stack.  A
 // normal end returns exit code 0.  An uncaught exception hands on the pending output, writes
 // the error report to standard error and returns exit code 1.  The report names the
-// program's own file, not the name it was started by.
+// program's own file, not the name it was started by.  In a terminal of its own, the program
+// then writes kEndedNotice on a line of its own and waits for a key before it ends, so that
+// its last lines can be read.
 int run_console(void (*main_block)());
 
 }  // namespace rtl

@@ -1,5 +1,6 @@
 #include "rtl/console_testing.h"
 
+#include "rtl/console.h"
 #include "rtl/temporary_file.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
 #include <spawn.h>
 #include <csignal>
 #include <sys/wait.h>
@@ -256,6 +259,75 @@ ConsoleRun run_until_final_line(const std::string& path, std::string_view input,
     run.err = err.contents();
     return run;
 }
+
+#ifndef _WIN32
+TerminalRun run_in_terminal(const std::string& path, std::string_view input,
+                            TerminalStart start) {
+    int terminal = -1;
+    const pid_t pid = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+    if (pid < 0) throw std::runtime_error("no pseudo-terminal");
+    if (pid == 0) {
+        // forkpty makes the child the leader of the terminal's session, as a terminal window
+        // does with the program it was opened for; a shell in between leads it instead.
+        if (start == TerminalStart::kOwnTerminal)
+            ::execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+        else
+            ::execl("/bin/sh", "sh", "-c", "\"$0\"; exit $?", path.c_str(),
+                    static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    const auto write_all = [terminal](std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t n = ::write(terminal, bytes.data(), bytes.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return;
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+        }
+    };
+    TerminalRun run;
+    const auto read_screen = [&](int timeout_ms) {
+        pollfd ready{terminal, POLLIN, 0};
+        char chunk[4096];
+        if (::poll(&ready, 1, timeout_ms) > 0) {
+            const ssize_t n = ::read(terminal, chunk, sizeof chunk);
+            if (n > 0) run.screen.append(chunk, static_cast<std::size_t>(n));
+        }
+    };
+    write_all(input);
+    int status = 0;
+    bool over = false;
+    const auto end_seen = [&] { return over = over || ::waitpid(pid, &status, WNOHANG) == pid; };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    auto next_key = deadline;
+    bool noticed = false;
+    while (!end_seen() && std::chrono::steady_clock::now() < deadline) {
+        read_screen(50);
+        if (!noticed && run.screen.find(kEndedNotice) != std::string::npos) {
+            noticed = true;
+            // A program that does not hold the terminal ends right after the notice.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            run.held = !end_seen();
+            next_key = std::chrono::steady_clock::now();
+        }
+        if (run.held && std::chrono::steady_clock::now() >= next_key) {
+            write_all("x");
+            next_key = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        }
+    }
+    if (!over) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+    }
+    std::size_t shown;
+    do {
+        shown = run.screen.size();
+        read_screen(0);
+    } while (run.screen.size() != shown);
+    ::close(terminal);
+    run.exit_code = over && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+#endif
 
 std::string program_file_name(std::string_view program) {
 #ifdef _WIN32

@@ -25,6 +25,23 @@ ConsoleRun run_console_program(const std::string& path, std::string_view input,
 ConsoleRun run_until_final_line(const std::string& path, std::string_view input,
                                 std::size_t output_size);
 
+#ifndef _WIN32
+// How a terminal window runs the program: as the one program it was opened for, the way a
+// desktop's menu entry opens a terminal, or through the shell that runs in it.
+enum class TerminalStart { kOwnTerminal, kFromShell };
+
+struct TerminalRun {
+    std::string screen;  // everything the terminal showed, the typed input echoed
+    int exit_code = -1;
+    bool held = false;   // showed the ended notice and still ran a moment later
+};
+
+// Runs the program in a pseudo-terminal, types the input and waits for the program's end.
+// Should it show the ended notice, a key is pressed, again each second until it ends.
+TerminalRun run_in_terminal(const std::string& path, std::string_view input,
+                            TerminalStart start);
+#endif
+
 // The file name of a built program: "harmtail.exe" on Windows, "harmtail" elsewhere.
 std::string program_file_name(std::string_view program);
 

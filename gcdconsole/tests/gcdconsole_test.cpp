@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "rtl/console.h"
 #include "rtl/console_testing.h"
 
 namespace {
@@ -69,5 +70,37 @@ TEST(Gcdconsole, ReportsWhatItCannotReadOrCompute) {
                               {"-6\n-4\n\n", "a=b=", too_deep},
                           });
 }
+
+#ifndef _WIN32
+// Opened for the program alone, a terminal window would close with it; started from a shell,
+// the program leaves its terminal as it found it.
+TEST(Gcdconsole, HoldsATerminalOfItsOwnUntilAKeyIsPressed) {
+    using rtl::testing::TerminalStart;
+    const struct {
+        TerminalStart start;
+        std::string input;
+        std::string last_words;
+        int exit_code;
+        bool held;
+    } cases[] = {
+        {TerminalStart::kOwnTerminal, "12\n18\n\n", "nod 12 i 18->6", 0, true},
+        {TerminalStart::kOwnTerminal, "abc\n", "Invalid numeric input.", 1, true},
+        {TerminalStart::kOwnTerminal, "-4\n6\n", "Stack overflow.", 1, true},
+        {TerminalStart::kFromShell, "12\n18\n\n", "nod 12 i 18->6", 0, false},
+        {TerminalStart::kFromShell, "abc\n", "Invalid numeric input.", 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        const auto run = rtl::testing::run_in_terminal(kProgram, c.input, c.start);
+        EXPECT_EQ(run.exit_code, c.exit_code) << run.screen;
+        EXPECT_EQ(run.held, c.held) << run.screen;
+        const auto last_words = run.screen.find(c.last_words);
+        const auto notice = run.screen.find(rtl::kEndedNotice);
+        EXPECT_NE(last_words, std::string::npos) << run.screen;
+        if (c.held) EXPECT_GT(notice, last_words) << run.screen;
+        else EXPECT_EQ(notice, std::string::npos) << run.screen;
+    }
+}
+#endif
 
 }  // namespace
