@@ -7,6 +7,8 @@ set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)  # gives GTest::gtest and GTest::gtest_main
 
+include(${PROJECT_SOURCE_DIR}/packaging/windows-notices.cmake)
+
 # Every program carries the icon and a version resource (product, description, version,
 # original file name), compiled by windres.
 enable_language(RC)
@@ -65,7 +67,8 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run)
 set(EXERCISES_TEST_ENV WINEQT_QPA_PLATFORM=offscreen)
 
 # The folder a Windows user copies: the programs with every DLL and Qt plugin they load,
-# without their symbol tables and debugging information.
+# without their symbol tables and debugging information, a read-me, the licences of those
+# DLLs and the icon of the set.
 #     cmake --build build-windows --target windows_folder   gives build-windows/windows/
 function(exercises_windows_folder)
     set(folder ${CMAKE_BINARY_DIR}/windows)
@@ -98,13 +101,17 @@ function(exercises_windows_folder)
         get_filename_component(name ${dll} NAME)
         list(APPEND copies ${folder}/${name})
     endforeach()
+    exercises_windows_notices("${programs}" notices)
     add_custom_target(windows_folder
         ${commands}
         COMMAND ${CMAKE_COMMAND} -E copy_if_different ${dlls} ${folder}
         COMMAND ${CMAKE_STRIP} --strip-all ${copies}
+        COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_BINARY_DIR}/notices ${folder}
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${EXERCISES_ICON_ICO} ${folder}
         DEPENDS ${programs}
-        COMMENT "The programs and the DLLs they load, in ${folder}"
+        COMMENT "The programs, the DLLs they load and their notices, in ${folder}"
         VERBATIM)
+    add_dependencies(windows_folder program_icon)
     set(files)  # as they stand in the folder, relative to it
     foreach(program IN LISTS programs)
         list(APPEND files ${program}.exe)
@@ -115,6 +122,8 @@ function(exercises_windows_folder)
             list(APPEND files ${file})
         endif()
     endforeach()
+    get_filename_component(icon ${EXERCISES_ICON_ICO} NAME)
+    list(APPEND files ${notices} ${icon})
     exercises_windows_installer("${programs}" "${files}")
 endfunction()
 

@@ -25,7 +25,7 @@ for candidate in "$ROOT/build/harmtail/harmtail" "$ROOT/build-deb/harmtail/harmt
 done
 [ -n "$reference" ] || { echo "check-msi: no Linux harmtail to compare with (run ./test)" >&2; exit 1; }
 
-install_missing_packages wine wine64 icoutils msitools
+install_missing_packages wine wine64 icoutils msitools unzip
 
 work=$(mktemp -d)
 trap 'WINEPREFIX="$work/prefix" wineserver -k >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
@@ -65,10 +65,11 @@ apps_entries() {
         $2 == "DisplayName" { name[$1] = $3 } $2 == "DisplayVersion" { version[$1] = $3 }
         END { for (key in name) if (name[key] == product) print name[key] " " version[key] }'
 }
-# The icon that Apps & features shows for this product, as a Windows path.
+# The icon that Apps & features shows for this product (its entry's DisplayIcon), as a
+# Windows path.
 apps_icon() {
-    reg_values 'HKLM\Software\Classes\Installer\Products' | awk -F'|' -v product="$product" '
-        $2 == "ProductName" { name[$1] = $3 } $2 == "ProductIcon" { icon[$1] = $3 }
+    reg_values 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' | awk -F'|' -v product="$product" '
+        $2 == "DisplayName" { name[$1] = $3 } $2 == "DisplayIcon" { icon[$1] = $3 }
         END { for (key in name) if (name[key] == product) print icon[key] }'
 }
 
@@ -96,6 +97,25 @@ for program in "${programs[@]}"; do
 done
 [ $failures -eq $failed_before ] &&
     pass "the twelve programs in Program Files\\$product, each with its icon and version resource"
+# The read-me names every program; the licences of the DLLs shipped come with them.
+notices=(README.txt licenses/README.txt licenses/Qt.txt licenses/GCC.txt licenses/mingw-w64.txt
+         licenses/GPL-3.txt licenses/LGPL-3.txt)
+failed_before=$failures
+for notice in "${notices[@]}"; do
+    [ -s "$folder/$notice" ] || fail "no $notice in Program Files\\$product"
+done
+for program in "${programs[@]}"; do
+    grep -q "^  $program\.exe " "$folder/README.txt" 2>/dev/null || fail "README.txt does not name $program.exe"
+done
+zip=${msi%-x64.msi}-windows-x64.zip
+if [ -f "$zip" ]; then
+    listing=$(unzip -Z1 "$zip")
+    for notice in "${notices[@]}"; do
+        grep -qx "$product/$notice" <<<"$listing" || fail "no $notice in $(basename "$zip")"
+    done
+fi
+[ $failures -eq $failed_before ] &&
+    pass "a read-me naming each program, and the licences of Qt, the GCC run-time and winpthreads, in Program Files and the zip"
 menu=""
 for candidate in "${menus[@]}"; do
     [ -d "$candidate" ] && menu=$candidate
@@ -113,7 +133,7 @@ else
 fi
 entries=$(apps_entries)
 icon=$(apps_icon)
-icon_file=$WINEPREFIX/drive_c/$(tr '\\' / <<<"${icon#C:\\}")
+icon_file=$WINEPREFIX/drive_c/$(tr '\\' / <<<"${icon#[Cc]:\\}")
 if [ "$entries" = "$product $version" ] && [ -n "$icon" ] && [ -f "$icon_file" ]; then
     pass "Apps & features: $entries, with the icon $icon"
 else
