@@ -3,7 +3,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QSize>
+#include <QImageReader>
+#include <QPixmap>
 #include <QString>
 
 // Q_INIT_RESOURCE declares a function and so stands outside every namespace.  Called by
@@ -14,9 +15,16 @@ namespace forms {
 
 void show_program_icon() {
     load_program_icon_resource();
+    // The sizes a window's icon is drawn at: title bar, task-bar button, window switcher, up
+    // to twice the usual pixel density.  An X11 window carries every size it is given to the
+    // server as it maps, so the larger drawings are left to the menu entry's icon.
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/program_icon/%1.png").arg(size), QSize(size, size));
+    for (int size : {EXERCISES_WINDOW_ICON_SIZES}) {
+        QImageReader reader(QStringLiteral(":/program_icon/%1.png").arg(size), "png");
+        // The format is known: no image-format plugin is asked to recognise the file.
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     QGuiApplication::setWindowIcon(icon);
     // A Wayland compositor shows no window icon of the program's own: it takes the icon of
     // the menu entry that bears this name.

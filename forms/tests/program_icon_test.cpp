@@ -39,12 +39,13 @@ protected:
     }
 };
 
-TEST_F(ProgramIconTest, TheApplicationHasTheIconInEverySizeItWasDrawnFor) {
+// An X11 window carries every size its icon offers, sent to the server as it maps: the sizes
+// that window managers draw, and none larger.
+TEST_F(ProgramIconTest, TheApplicationOffersTheSizesWindowManagersDraw) {
     const QIcon icon = QGuiApplication::windowIcon();
     ASSERT_FALSE(icon.isNull());
-    const QList<QSize> sizes = icon.availableSizes();
-    for (int size : {16, 32, 48, 64, 128, 256})
-        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size << " px";
+    EXPECT_EQ(icon.availableSizes(),
+              QList<QSize>({QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64)}));
 }
 
 TEST_F(ProgramIconTest, EveryFormShowsItShownOrHidden) {
