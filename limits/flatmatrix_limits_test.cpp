@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Unit1.h"
 #include "flatmatrix/tests/flatmatrix_fixture.h"
@@ -16,6 +17,8 @@ struct Counts {
     const char* m;
     const char* n;
     const char* line;
+    // The error boxes the three steps must show, where they are known to the letter.
+    std::vector<std::string> errors = {};
 };
 
 class Flatmatrix : public FlatmatrixFixture<limits::FormLimits>,
@@ -56,6 +59,7 @@ TEST_P(Flatmatrix, EnterShowCompute) {
     const std::string result = extremes();
     measured.finish(outcome(result));
 
+    if (!counts.errors.empty()) EXPECT_EQ(error_texts(), counts.errors);
     for (const auto& text : error_texts())
         EXPECT_TRUE(text == limits::kOutOfMemory || text == "Range check error.") << text;
     if (error_boxes().empty()) {
@@ -100,8 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
         Counts{"30000 x 30000 from \"5 6\": Ввод, Вывод, Расчет", "30000", "30000", "5 6"},
         // Rows of one element each: the most rows, each a block of its own.
         Counts{"80000000 x 1 from \"5 6\": Ввод, Вывод, Расчет", "80000000", "1", "5 6"},
+        // Neither the rows nor the vector have a size that fits in 32 bits, and "Вывод"
+        // finds no row: each step is refused by the range check, in every build.
         Counts{"2147483647 x 2147483647 from \"5 6\": Ввод, Вывод, Расчет", "2147483647",
-               "2147483647", "5 6"}),
+               "2147483647", "5 6",
+               {"Range check error.", "Range check error.", "Range check error."}}),
     [](const ::testing::TestParamInfo<Counts>& info) {
         std::string name;
         for (const char* c = info.param.m; *c; ++c) name += *c;

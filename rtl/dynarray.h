@@ -48,8 +48,8 @@ public:
     // in a signed 32-bit number, raises ERangeError; lack of memory, or a block that would
     // cross the memory budget, raise EOutOfMemory.  A failed call changes nothing.
     void set_length(std::int64_t new_length) {
-        if (new_length < 0 || new_length * detail::kElementBytes > detail::kLargestSize)
-            throw ERangeError();
+        // Compared as a count, not as a size: new_length * 4 would overflow past 2^61.
+        if (new_length < 0 || new_length > kMostElements) throw ERangeError();
         if (new_length == 0) {
             release();
             return;

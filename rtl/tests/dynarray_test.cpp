@@ -45,6 +45,11 @@ TEST(DynArray, FailedSetLengthChangesNothing) {
         {536870911, "Out of memory"},  // the largest size a signed 32-bit number holds
         {536870912, "Range check error"},  // 2^31 bytes
         {std::int64_t{1} << 40, "Range check error"},
+        // Sizes in bytes that a 64-bit product would overflow.
+        {(std::int64_t{1} << 61) + 1, "Range check error"},
+        {std::int64_t{1} << 62, "Range check error"},
+        {INT64_MAX, "Range check error"},
+        {INT64_MIN, "Range check error"},
     };
     for (const auto& c : cases) {
         Ints a = filled({1, 2});
