@@ -49,7 +49,11 @@ Application::Application(int& argc, char** argv) {
     impl_ = new Impl(argc, argv);
     show_program_icon();
     the_application = this;
-    title_ = rtl::application_title(argc > 0 && argv[0] ? argv[0] : "");
+    // The program's own file names it, whatever name or link started it; the name it was
+    // started by only where the system does not tell.
+    Text own_path = rtl::own_program_path();
+    if (own_path.empty() && argc > 0 && argv[0]) own_path = argv[0];
+    title_ = rtl::application_title(own_path);
 
     QApplication::setQuitOnLastWindowClosed(false);
     // The classic look on every platform: sunken edit boxes, raised buttons and grid

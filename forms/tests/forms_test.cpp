@@ -10,6 +10,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
+#include <iostream>
 #include <new>
 #include <optional>
 #include <stdexcept>
@@ -17,7 +19,9 @@
 #include "forms/forms.h"
 #include "forms/testing.h"
 #include "rtl/budget_testing.h"
+#include "rtl/console_testing.h"
 #include "rtl/convert.h"
+#include "rtl/error_report.h"
 #include "rtl/exceptions.h"
 
 namespace {
@@ -94,6 +98,41 @@ protected:
         start();
     }
 };
+
+// An environment variable that a program started from a test inherits, set for as long as
+// it lives.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::string& value) : name_(name) { set(value); }
+    ~ScopedVariable() { set(""); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    void set(const std::string& value) const {
+#ifdef _WIN32
+        _putenv_s(name_, value.c_str());  // an empty value removes it
+#else
+        if (value.empty()) unsetenv(name_);
+        else setenv(name_, value.c_str(), 1);
+#endif
+    }
+    const char* name_;
+};
+
+// Started by a link or a copy of another name, the program still takes its title from its
+// own file: this very test, started again as "FLATMATRIX", tells the title it gets.
+TEST_F(FormsTest, TheTitleComesFromTheProgramsOwnFileNotTheNameItWasStartedBy) {
+    if (std::getenv("FORMS_TESTS_TELL_TITLE")) {
+        std::cout << "title=" << Application::instance()->title() << ".\n";
+        return;
+    }
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const ScopedVariable tell("FORMS_TESTS_TELL_TITLE", "1");
+    const ScopedVariable filter("GTEST_FILTER", "FormsTest." + test);
+    const auto run = rtl::testing::run_console_program(rtl::own_program_path(), "", "FLATMATRIX");
+    EXPECT_NE(run.out.find("title=forms_tests."), std::string::npos) << run.out << run.err;
+}
 
 TEST_F(FormsTest, GuardShowsOneBoxKeepsEarlierChangesAndTheProgramGoesOn) {
     type_into(Form1->Edit2, "не тронуто");
