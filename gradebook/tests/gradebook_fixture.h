@@ -9,6 +9,10 @@
 #include "Unit1.h"
 #include "rtl/convert.h"
 
+// The position that the program's first entry fills, as the program starts with it: read
+// when the tests start, before any of them has entered a record.
+inline const Byte kNomAsStarted = nom;
+
 template <class Base>
 class GradebookFixture : public Base {
 protected:
@@ -16,7 +20,7 @@ protected:
         Base::SetUp();
         // The unit's state as the program starts.
         gruppa = {};
-        nom = 1;
+        nom = kNomAsStarted;
         separator_ = rtl::decimal_separator();
         rtl::set_decimal_separator(".");
         this->create_form(Form1);

@@ -1,4 +1,5 @@
 #include "Unit1.h"
+#include "gradebook/tests/gradebook_fixture.h"
 #include "forms/random_use.h"
 
 namespace {
@@ -10,7 +11,7 @@ class GradebookRandomUse : public forms::testing::RandomUse {
 protected:
     void start_program() override {
         gruppa = {};
-        nom = 1;
+        nom = kNomAsStarted;
         create_form(Form1);
         start();
         may_type("Edit1", Form1->Edit1, Typed::Name);

@@ -248,7 +248,7 @@ TEST_F(Gradebook, AverageUsesTheRegionalSeparator) {
     for (const char* separator : {",", "."}) {
         rtl::set_decimal_separator(separator);
         gruppa = {};
-        nom = 1;
+        nom = kNomAsStarted;
         click(Form1->Button2);
         enter("Иванов", "РТС", "5", "4", "4");
         report(Form1->RadioButton1);
