@@ -196,6 +196,24 @@ TEST_F(FormsTest, RealErrorBoxIsModalWithStopIconAndOneOkButton) {
     EXPECT_EQ(buttons, 1);
 }
 
+// A conversion error quotes what the user typed: the box shows those characters, not
+// markup they might spell.
+TEST_F(FormsTest, RealErrorBoxShowsATypedTextAsTyped) {
+    set_error_box({});
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        format = box->textFormat();
+        box->button(QMessageBox::Ok)->click();
+    });
+    guarded([] { rtl::text_to_integer("<b>x</b>"); });
+    EXPECT_EQ(from_qt(text), "'<b>x</b>' is not a valid integer value.");
+    EXPECT_EQ(format, Qt::PlainText);
+}
+
 TEST_F(FormsTest, LabelSizesItselfToItsCaptionFromItsLeftEdge) {
     Label* label = Form1->Label1;
     const QRect before = label->geometry();
