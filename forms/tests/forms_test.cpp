@@ -358,8 +358,10 @@ TEST_F(FormsTest, EditBoxesAndLabelsChargeWhatTheProgramSetsThem) {
     EXPECT_EQ(rtl::budget_in_use() - before, five / 5);
     type_into(edit, "набрано");
     EXPECT_EQ(rtl::budget_in_use(), before);
+    label->set_caption("");
+    const std::int64_t captionless = rtl::budget_in_use();
     label->set_caption("Сумма=77");
-    EXPECT_GT(rtl::budget_in_use(), before);
+    EXPECT_EQ(rtl::budget_in_use() - captionless, 8 * 5);  // five bytes a character, laid out
     {
         rtl::testing::BudgetLeft left(0);
         EXPECT_THROW(edit->set_text("1"), rtl::EOutOfMemory);
