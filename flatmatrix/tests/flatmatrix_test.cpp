@@ -221,6 +221,32 @@ TEST_F(Flatmatrix, AVectorTooLongForItsBoxIsOutOfMemoryAndTheProgramGoesOn) {
     EXPECT_EQ(error_texts().size(), 2u);
 }
 
+// Each "Расчет" appends to what the two boxes hold, until a box could not show its line:
+// then that box's text is refused and stays, and what the handler did before it stands.
+TEST_F(Flatmatrix, TheResultBoxesGrowUntilTheirLineIsFull) {
+    const Text nearly_full(forms::kMostLineChars - 12, '7');
+    type_into(Form1->Edit4, nearly_full);
+    enter("1", "3", "4 9 1");
+    compute();  // " 4 9 1" fits
+    EXPECT_EQ(Form1->Edit4->text(), nearly_full + " 4 9 1");
+    click(Form1->Button1);
+    compute();  // " 4 9 1" again fits exactly
+    EXPECT_EQ(Form1->Edit4->text(), nearly_full + " 4 9 1 4 9 1");
+    click(Form1->Button1);
+    compute();
+    EXPECT_EQ(error_texts(), Texts{"Out of memory."});
+    EXPECT_EQ(Form1->Edit4->text(), nearly_full + " 4 9 1 4 9 1");
+
+    type_into(Form1->Edit4, "");
+    type_into(Form1->Edit5, Text(forms::kMostLineChars - 3, '7'));
+    enter("1", "4", "9 5 6 1");  // " 5 6" lies between the extremes: one character too many
+    compute();
+    EXPECT_EQ(error_texts(), (Texts{"Out of memory.", "Out of memory."}));
+    EXPECT_EQ(Form1->Edit5->text(), Text(forms::kMostLineChars - 3, '7'));
+    EXPECT_EQ(Form1->Edit4->text(), " 9 5 6 1");
+    EXPECT_EQ(results()[0], "Максимальный элемент вектора=9");
+}
+
 TEST_F(Flatmatrix, Picture) {
     const QImage picture = save_picture(Form1, "flatmatrix-Form1");
     EXPECT_FALSE(picture.isNull());
