@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "rtl/budget_testing.h"
 #include "rtl/types.h"
 
@@ -93,7 +95,14 @@ TEST(DynArray, GrowingPastTheMemoryBudgetIsOutOfMemoryAndChangesNothing) {
 TEST(DynArray, GrowingOneByOneIsChargedForItsSpareRoomToo) {
     const std::int64_t before = budget_in_use();
     Ints a;
-    for (std::int64_t n = 1; n <= 1000; ++n) a.set_length(n);
+    // Each new block is half as large again as the last, so that appending stays linear:
+    // 1000 elements take at most 16 blocks, where one element more a step would take 250.
+    std::set<std::int64_t> blocks;
+    for (std::int64_t n = 1; n <= 1000; ++n) {
+        a.set_length(n);
+        blocks.insert(budget_in_use() - before);
+    }
+    EXPECT_LE(blocks.size(), 16u);
     EXPECT_GE(budget_in_use() - before, Ints::block_bytes(1000));
     EXPECT_LE(budget_in_use() - before, Ints::block_bytes(1500));
     a.set_length(999);  // a cut gives the spare room back
