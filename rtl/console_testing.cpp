@@ -98,10 +98,17 @@ public:
         startup.hStdError = error.handle();
         std::string command_line = "\"" + started_as + "\"";
         PROCESS_INFORMATION process{};
-        if (!CreateProcessA(path.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0,
-                            nullptr, nullptr, &startup, &process))
-            throw std::runtime_error("cannot start " + path + " (error " +
-                                     std::to_string(GetLastError()) + ")");
+        // Wine, on a loaded machine, now and then fails to start a program that it starts
+        // the next time; a program that did not start has done nothing, so it is tried again.
+        for (int tries = 1;; ++tries) {
+            if (CreateProcessA(path.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0,
+                               nullptr, nullptr, &startup, &process))
+                break;
+            if (tries == 3)
+                throw std::runtime_error("cannot start " + path + " (error " +
+                                         std::to_string(GetLastError()) + ", three tries)");
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+        }
         CloseHandle(process.hThread);
         process_ = process.hProcess;
     }

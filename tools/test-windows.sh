@@ -28,6 +28,6 @@ wineserver -p
 trap 'wineserver -k 2>/dev/null || true' EXIT
 "$build_dir/wine-run" cmd /c exit </dev/null >/dev/null 2>&1
 # Now and then wine fails to start a process on a loaded machine: the test's own process loses
-# the server, or the program it runs does not start.  A test that fails under wine runs again,
-# three tries in all; a real fault fails each time, and the log shows every try.
-ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" --repeat until-pass:3
+# the server, or the program it runs does not start.  Those starts, and only those, are tried
+# again (by wine-run and by the console test support); every other failure fails the run.
+ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
