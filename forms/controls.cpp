@@ -1,7 +1,14 @@
 #include "forms/forms.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QValidator>
 #include <QVBoxLayout>
 
@@ -107,6 +114,46 @@ void Edit::ensure_room(std::size_t more) const {
     if (more > kMostLineChars - now) throw rtl::EOutOfMemory();
     rtl::ensure_budget_room(kEditCharBytes * static_cast<std::int64_t>(now + more) -
                             held_.bytes());
+}
+
+// Qt would insert the text first and, the validator refusing it, take it back one character
+// at a time, moving everything after the cursor each time: minutes for a long paste in front
+// of a long text.  So a text that cannot fit is refused before it is inserted.
+bool Edit::takes(const QString& incoming) const {
+    return QLineEdit::text().size() - selectedText().size() + incoming.size() <= kMostLineChars;
+}
+
+void Edit::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste) && !takes(QGuiApplication::clipboard()->text())) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void Edit::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton &&
+        !takes(QGuiApplication::clipboard()->text(QClipboard::Selection))) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void Edit::dropEvent(QDropEvent* event) {
+    if (event->mimeData()->hasText() && !takes(event->mimeData()->text())) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::dropEvent(event);
+}
+
+void Edit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste")))
+        paste->setEnabled(paste->isEnabled() && takes(QGuiApplication::clipboard()->text()));
+    menu->popup(event->globalPos());
 }
 
 Button::Button(QWidget* parent, Rect r, std::string_view caption)

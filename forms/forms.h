@@ -102,7 +102,17 @@ public:
     // box, so that a text too long is refused before any of it is built.
     void ensure_room(std::size_t more) const;
 
+protected:
+    // A paste, a drop or a middle click whose text would make the line longer than a line
+    // can be is refused whole, before any of it is inserted: the box stays as it was.
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
 private:
+    bool takes(const QString& incoming) const;
+
     rtl::BudgetShare held_;
 };
 

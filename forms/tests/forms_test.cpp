@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QFontInfo>
@@ -402,6 +404,73 @@ TEST_F(FormsTest, NoControlTakesALineLongerThanALineCanBe) {
     type_into(Form1->Edit2, "5");
     type_into(Form1->Edit2, longer);
     EXPECT_EQ(Form1->Edit2->text(), "5");
+}
+
+// A paste is answered at once, wherever the cursor stands: taken when the line it makes fits,
+// refused whole when not, before any of it is inserted.  The box, its cursor and its undo
+// history stay as they were.
+TEST_F(FormsTest, APasteIsTakenOrRefusedWholeWhereverItGoes) {
+    const int most = kMostLineChars;
+    const struct {
+        const char* where;
+        int length;               // of the box's text, all "5"
+        int from, to;             // the cursor, or the selection that the paste replaces
+        qsizetype pasted;         // characters, all "7"
+        bool taken;
+    } cases[] = {
+        {"in front", 500'000, 0, 0, 600'000, false},
+        {"in front of a full box", most, 0, 0, 32 << 20, false},
+        {"in the middle", 1000, 500, 500, most - 1000, true},
+        {"in the middle", 1000, 500, 500, most - 999, false},
+        {"over a selection", 1000, 100, 200, most - 900, true},
+        {"over a selection", 1000, 100, 200, most - 899, false},
+    };
+    Edit* edit = Form1->Edit1;
+    edit->setFocus();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.where) + ", " + std::to_string(c.pasted));
+        const QString before(c.length, QLatin1Char('5'));
+        edit->setText(before);
+        edit->setSelection(c.from, c.to - c.from);
+        QGuiApplication::clipboard()->setText(QString(c.pasted, QLatin1Char('7')));
+        press(Qt::Key_V, Qt::ControlModifier);
+        if (c.taken) {
+            ASSERT_EQ(edit->QLineEdit::text().size(), most);
+            EXPECT_EQ(edit->QLineEdit::text().mid(c.from, 3), QStringLiteral("777"));
+        } else {
+            EXPECT_TRUE(edit->QLineEdit::text() == before);
+            EXPECT_EQ(edit->selectionStart(), c.from == c.to ? -1 : c.from);
+            EXPECT_EQ(edit->cursorPosition(), c.to);
+        }
+    }
+    QGuiApplication::clipboard()->clear();
+}
+
+// At the limit one key more is refused; an undo after a refused paste undoes the edit before.
+TEST_F(FormsTest, AKeyAtTheLimitAndAnUndoAfterARefusal) {
+    Edit* edit = Form1->Edit1;
+    edit->setFocus();
+    const auto type_seven = [edit] {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+        QApplication::sendEvent(edit, &key);
+    };
+    edit->setText(QString(kMostLineChars - 1, QLatin1Char('5')));
+    edit->end(false);
+    type_seven();
+    EXPECT_EQ(edit->QLineEdit::text().size(), kMostLineChars);
+    type_seven();
+    EXPECT_EQ(edit->QLineEdit::text().size(), kMostLineChars);
+    EXPECT_TRUE(edit->QLineEdit::text().endsWith(QStringLiteral("57")));
+
+    edit->setText(QStringLiteral("12"));
+    edit->end(false);
+    type_seven();
+    QGuiApplication::clipboard()->setText(QString(kMostLineChars, QLatin1Char('7')));
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "127");
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "12");
+    QGuiApplication::clipboard()->clear();
 }
 
 TEST_F(FormsTest, EmptiedOrDestroyedListsAndMemosGiveTheirShareBack) {
