@@ -151,8 +151,12 @@ void Edit::dropEvent(QDropEvent* event) {
 void Edit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste")))
-        paste->setEnabled(paste->isEnabled() && takes(QGuiApplication::clipboard()->text()));
+    // The standard menu names its actions only by their texts, which end in their shortcuts.
+    const QString paste_keys =
+        QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* action : menu->actions())
+        if (action->text().endsWith(paste_keys))
+            action->setEnabled(action->isEnabled() && takes(QGuiApplication::clipboard()->text()));
     menu->popup(event->globalPos());
 }
 

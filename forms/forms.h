@@ -104,7 +104,8 @@ public:
 
 protected:
     // A paste, a drop or a middle click whose text would make the line longer than a line
-    // can be is refused whole, before any of it is inserted: the box stays as it was.
+    // can be is refused whole, before any of it is inserted: the box stays as it was.  The
+    // context menu greys its Paste for such a text.
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void dropEvent(QDropEvent* event) override;

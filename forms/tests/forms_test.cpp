@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QFontInfo>
@@ -442,6 +444,23 @@ TEST_F(FormsTest, APasteIsTakenOrRefusedWholeWhereverItGoes) {
             EXPECT_EQ(edit->selectionStart(), c.from == c.to ? -1 : c.from);
             EXPECT_EQ(edit->cursorPosition(), c.to);
         }
+    }
+
+    // The context menu offers no paste that would be refused.
+    for (const qsizetype pasted : {qsizetype{1}, qsizetype{2}}) {
+        edit->setText(QString(kMostLineChars - 1, QLatin1Char('5')));
+        QGuiApplication::clipboard()->setText(QString(pasted, QLatin1Char('7')));
+        QContextMenuEvent menu_event(QContextMenuEvent::Keyboard, QPoint(5, 5));
+        QApplication::sendEvent(edit, &menu_event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith(QStringLiteral("&Paste"))) paste = action;
+        ASSERT_NE(paste, nullptr);
+        EXPECT_EQ(paste->isEnabled(), pasted == 1) << pasted;
+        menu->close();
+        process_events();
     }
     QGuiApplication::clipboard()->clear();
 }
