@@ -143,6 +143,16 @@ ConsoleRun run_from_file(const std::string& path, const std::string& started_as,
 
 namespace {
 
+// Writes all of the bytes, unless the reader has gone.
+void write_all(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
 // Standard input that stays open until the end is given: the program waits on it as on a
 // terminal.
 class InputPipe {
@@ -163,14 +173,7 @@ public:
     void close_reading() {
         if (fds_[0] >= 0) ::close(std::exchange(fds_[0], -1));
     }
-    void write(std::string_view bytes) {
-        while (!bytes.empty()) {
-            const ssize_t n = ::write(fds_[1], bytes.data(), bytes.size());
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return;
-            bytes.remove_prefix(static_cast<std::size_t>(n));
-        }
-    }
+    void write(std::string_view bytes) { write_all(fds_[1], bytes); }
     void close_writing() {
         if (fds_[1] >= 0) ::close(std::exchange(fds_[1], -1));
     }
@@ -283,14 +286,6 @@ TerminalRun run_in_terminal(const std::string& path, std::string_view input,
                     static_cast<char*>(nullptr));
         ::_exit(127);
     }
-    const auto write_all = [terminal](std::string_view bytes) {
-        while (!bytes.empty()) {
-            const ssize_t n = ::write(terminal, bytes.data(), bytes.size());
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return;
-            bytes.remove_prefix(static_cast<std::size_t>(n));
-        }
-    };
     TerminalRun run;
     const auto read_screen = [&](int timeout_ms) {
         pollfd ready{terminal, POLLIN, 0};
@@ -300,7 +295,7 @@ TerminalRun run_in_terminal(const std::string& path, std::string_view input,
             if (n > 0) run.screen.append(chunk, static_cast<std::size_t>(n));
         }
     };
-    write_all(input);
+    write_all(terminal, input);
     int status = 0;
     bool over = false;
     const auto end_seen = [&] { return over = over || ::waitpid(pid, &status, WNOHANG) == pid; };
@@ -317,7 +312,7 @@ TerminalRun run_in_terminal(const std::string& path, std::string_view input,
             next_key = std::chrono::steady_clock::now();
         }
         if (run.held && std::chrono::steady_clock::now() >= next_key) {
-            write_all("x");
+            write_all(terminal, "x");
             next_key = std::chrono::steady_clock::now() + std::chrono::seconds(1);
         }
     }
