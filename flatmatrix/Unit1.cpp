@@ -72,7 +72,7 @@ void TForm1::Button3Click(forms::Object*) {
 
     // Every element adds a blank and at least one digit: room for that much is asked first,
     // so that a vector too long for the box is refused before its text is built.
-    Edit4->ensure_room(2 * static_cast<std::size_t>(vector.length()));
+    Edit4->ensure_room(" 0", static_cast<std::size_t>(vector.length()));
     Text appended;
     for (std::int64_t i = 0; i < vector.length(); ++i)
         appended += " " + integer_to_text(vector[i]);
@@ -89,7 +89,7 @@ void TForm1::Button3Click(forms::Object*) {
     // The elements strictly between the two positions, whichever extreme comes first.
     const Integer start = imax > imin ? imin + 1 : imax + 1;
     const Integer count = imax > imin ? imax - imin - 1 : imin - imax - 1;
-    Edit5->ensure_room(2 * static_cast<std::size_t>(std::max(count, 0)));
+    Edit5->ensure_room(" 0", static_cast<std::size_t>(std::max(count, 0)));
     Text between;
     for (Integer i = start; i < start + count; ++i) between += " " + integer_to_text(vector[i]);
     Edit5->set_text(Edit5->text() + between);

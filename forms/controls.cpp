@@ -28,31 +28,42 @@ namespace {
 constexpr int kGridRowHeight = 24;
 
 // What a shown control keeps of each character the program gives it, measured with texts of
-// a hundred thousand to a million characters: a line edit lays its whole text out at once
-// (64 to 67 bytes), a label keeps its caption (4 bytes), a memo lays a long line out (7 to 9
-// bytes) and keeps a block of about 900 bytes for every line.
+// a hundred thousand to sixteen million characters: a line edit lays its whole text out at
+// once (64 to 67 bytes), a label keeps its caption (4 bytes), a memo lays a long line out
+// (7 to 11 bytes) and keeps a block of about 900 bytes for every line.
 constexpr std::int64_t kEditCharBytes = 68;
 constexpr std::int64_t kLabelCharBytes = 5;
-constexpr std::int64_t kMemoCharBytes = 10;
+constexpr std::int64_t kMemoCharBytes = 12;
 constexpr std::int64_t kMemoLineBytes = 1024;
 
-// The characters of a text that the program gives a control as one line; raises
-// EOutOfMemory when no control can show so long a line.  No character takes more than four
-// bytes, so a text of more bytes than that is too long at any rate.
-std::int64_t line_length(std::string_view text) {
-    if (text.size() > 4 * std::size_t{kMostLineChars} ||
-        rtl::character_count(text) > kMostLineChars)
-        throw rtl::EOutOfMemory();
-    return rtl::character_count(text);
+bool fits_line(const QWidget* control, QStringView text) {
+    return line_width(control->font(), text) <= kWidestLine;
 }
 
-// Refuses a text longer than a line can be: the box stays as it was before the change.
+// The text that the program gives a control to show as one line, with the control's share of
+// the budget charged for it: raises EOutOfMemory and changes nothing when the text would
+// cross the budget or the control cannot show so wide a line.  The budget is asked before
+// the text is copied.
+QString charged_line(const QWidget* control, std::string_view text, std::int64_t char_bytes,
+                     rtl::BudgetShare& held) {
+    const std::int64_t bytes = char_bytes * rtl::character_count(text);
+    rtl::ensure_budget_room(bytes - held.bytes());
+    QString line = to_qt(text);
+    if (!fits_line(control, line)) throw rtl::EOutOfMemory();
+    held.replace(bytes);
+    return line;
+}
+
+// Refuses a text wider than a line can be: the box stays as it was before the change.
 class LineLimit : public QValidator {
 public:
-    using QValidator::QValidator;
+    explicit LineLimit(QLineEdit* edit) : QValidator(edit), edit_(edit) {}
     State validate(QString& input, int&) const override {
-        return input.size() > kMostLineChars ? Invalid : Acceptable;
+        return fits_line(edit_, input) ? Acceptable : Invalid;
     }
+
+private:
+    QLineEdit* edit_;
 };
 
 }  // namespace
@@ -73,8 +84,7 @@ Label::Label(QWidget* parent, Point at, std::string_view caption) : QLabel(paren
 }
 
 void Label::set_caption(std::string_view caption) {
-    held_.replace(kLabelCharBytes * line_length(caption));
-    setText(to_qt(caption));
+    setText(charged_line(this, caption, kLabelCharBytes, held_));
     adjustSize();  // keeps the left and top edge
     describe(buddy());
 }
@@ -91,7 +101,7 @@ Text Label::caption() const { return from_qt(text()); }
 
 Edit::Edit(QWidget* parent, Rect r) : QLineEdit(parent) {
     setGeometry(r.left, r.top, r.width, r.height);
-    // A typed or pasted text longer than a line can be is refused whole.  A length limit
+    // A typed or pasted text wider than a line can be is refused whole.  A length limit
     // would cut it instead, but Qt copies the part it keeps once for each of its characters,
     // which for a long paste never ends.
     setMaxLength(INT_MAX);
@@ -104,23 +114,27 @@ Text Edit::text() const { return rtl::to_windows1251_repertoire(from_qt(QLineEdi
 
 // The box shows the beginning of a text that the program sets, however long it grows.
 void Edit::set_text(std::string_view text) {
-    held_.replace(kEditCharBytes * line_length(text));
-    setText(to_qt(text));
+    setText(charged_line(this, text, kEditCharBytes, held_));
     setCursorPosition(0);
 }
 
-void Edit::ensure_room(std::size_t more) const {
-    const auto now = static_cast<std::size_t>(QLineEdit::text().size());
-    if (more > kMostLineChars - now) throw rtl::EOutOfMemory();
-    rtl::ensure_budget_room(kEditCharBytes * static_cast<std::int64_t>(now + more) -
-                            held_.bytes());
+void Edit::ensure_room(std::string_view piece, std::size_t copies) const {
+    const QString now = QLineEdit::text();
+    const QString more = to_qt(piece);
+    const double width = line_width(font(), now) + line_width(font(), more) * double(copies);
+    if (width > kWidestLine) throw rtl::EOutOfMemory();
+    // Within the widest line the text has a few million characters at most.
+    const auto length = now.size() + more.size() * static_cast<qsizetype>(copies);
+    rtl::ensure_budget_room(kEditCharBytes * length - held_.bytes());
 }
 
 // Qt would insert the text first and, the validator refusing it, take it back one character
 // at a time, moving everything after the cursor each time: minutes for a long paste in front
 // of a long text.  So a text that cannot fit is refused before it is inserted.
 bool Edit::takes(const QString& incoming) const {
-    return QLineEdit::text().size() - selectedText().size() + incoming.size() <= kMostLineChars;
+    return line_width(font(), QLineEdit::text()) - line_width(font(), selectedText()) +
+               line_width(font(), incoming) <=
+           kWidestLine;
 }
 
 void Edit::keyPressEvent(QKeyEvent* event) {
@@ -259,7 +273,7 @@ Memo::Memo(QWidget* parent, Rect r) : QPlainTextEdit(parent) {
 }
 
 void Memo::append_line(std::string_view line) {
-    held_.add(kMemoLineBytes + kMemoCharBytes * line_length(line));
+    held_.add(kMemoLineBytes + kMemoCharBytes * rtl::character_count(line));
     appendPlainText(to_qt(line));
 }
 

@@ -52,11 +52,18 @@ class Form;
 inline constexpr int kFrameBorder = 4;
 inline constexpr int kCaptionHeight = 19;
 
-// The longest text a control shows as one line, whether the program sets it or the user
-// types it.  Qt places the characters of a line in 1/64 pixels counted in an int, 2^25
-// pixels in all; at 32 pixels, more than any character of the forms' fonts takes, 2^20
-// characters fit.  A longer text is refused with "Out of memory".
-inline constexpr int kMostLineChars = 1 << 20;
+// The widest line, in pixels, that a line edit or a label shows.  Qt lays their text out on
+// one line at most 2^23 - 1 pixels wide and breaks it at the blank before that: a line edit
+// then draws nothing of what lies beyond and its caret goes astray, and a label's caption
+// wraps onto a second line.  A wider text is refused with "Out of memory", whether the
+// program sets it or the user types it; so the longest line depends on its characters: about
+// two million of the digits and blanks of the forms' font.  A memo wraps its lines at its
+// width and has no such limit.
+inline constexpr double kWidestLine = (1 << 23) - 1;
+
+// The width in pixels of a text laid out on one line in the given font: the sum of the
+// advances of its characters, as Qt places them when it does not shape the text.
+double line_width(const QFont& font, QStringView text);
 
 // ---- the guard and the error box -------------------------------------------------------
 
@@ -75,7 +82,7 @@ class Label : public QLabel {
 public:
     Label(QWidget* parent, Point at, std::string_view caption);
     // Replaces the caption; the label sizes itself to it, growing from its left edge.
-    // Raises EOutOfMemory and keeps the old caption when the new one is longer than a line
+    // Raises EOutOfMemory and keeps the old caption when the new one is wider than a line
     // can be or would cross the memory budget.
     void set_caption(std::string_view caption);
     Text caption() const;
@@ -94,16 +101,17 @@ public:
     Edit(QWidget* parent, Rect r);
     Text text() const;  // as typed, characters outside Windows-1251 read as "?"
     // Shows the text from its beginning.  Raises EOutOfMemory and changes nothing when the
-    // text is longer than a line can be or would cross the memory budget.
+    // text is wider than a line can be or would cross the memory budget.
     void set_text(std::string_view text);
     void clear_text() { set_text({}); }
-    // Raises EOutOfMemory when a text `more` characters longer than the present one would
-    // not fit in the box or the budget: a handler asks before it builds a long text for the
-    // box, so that a text too long is refused before any of it is built.
-    void ensure_room(std::size_t more) const;
+    // Raises EOutOfMemory when the present text followed by `copies` copies of `piece` would
+    // not fit in the box or the budget: a handler asks, with the narrowest piece it may
+    // append, before it builds a long text for the box, so that a text too long is refused
+    // before any of it is built.
+    void ensure_room(std::string_view piece, std::size_t copies) const;
 
 protected:
-    // A paste, a drop or a middle click whose text would make the line longer than a line
+    // A paste, a drop or a middle click whose text would make the line wider than a line
     // can be is refused whole, before any of it is inserted: the box stays as it was.  The
     // context menu greys its Paste for such a text.
     void keyPressEvent(QKeyEvent* event) override;
@@ -155,8 +163,7 @@ public:
 class Memo : public QPlainTextEdit {
 public:
     Memo(QWidget* parent, Rect r);
-    // Raises EOutOfMemory and appends nothing when the line is longer than a line can be or
-    // would cross the memory budget.
+    // Raises EOutOfMemory and appends nothing when the line would cross the memory budget.
     void append_line(std::string_view line);
     void clear_lines();
     std::vector<Text> lines() const;

@@ -1,5 +1,7 @@
 #include "forms/testing.h"
 
+#include "forms/internal.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
@@ -166,6 +168,22 @@ std::vector<Text> FormTest::accessible_names(const std::vector<QWidget*>& contro
         names.push_back(face ? from_qt(face->text(QAccessible::Name)) : Text{});
     }
     return names;
+}
+
+Text FormTest::longest_line(std::string_view pattern) {
+    ensure_application();
+    const QFont font = form_font();
+    const QString copy = to_qt(pattern);
+    const auto copies = static_cast<std::size_t>(kWidestLine / line_width(font, copy));
+    QString line = copy.repeated(static_cast<qsizetype>(copies));
+    double width = line_width(font, line);
+    for (const QChar c : copy) {
+        const double wider = width + line_width(font, QStringView(&c, 1));
+        if (wider > kWidestLine) break;
+        line += c;
+        width = wider;
+    }
+    return from_qt(line);
 }
 
 QImage FormTest::save_picture(QWidget* form, const std::string& name) {

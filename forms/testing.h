@@ -79,6 +79,10 @@ protected:
     // variable is set; hidden forms are drawn too.  Returns the picture either way.
     static QImage save_picture(QWidget* form, const std::string& name);
 
+    // The pattern repeated, the last copy cut short, as far as an edit box takes it: one
+    // character more would make the line too wide to show.
+    static Text longest_line(std::string_view pattern);
+
 private:
     std::vector<RecordedBox> boxes_;
     std::vector<std::function<void()>> forget_;

@@ -36,8 +36,8 @@ TEST_F(Arraypeak, TheLargestCount) {
 }
 
 TEST_F(Arraypeak, LongTypedLine) {
-    limits::Case measured("arraypeak n = 20 from a typed line of 1 MiB");
-    compute("20", limits::repeated("-2147483648 2147483647 ", limits::kLongestTypedLine));
+    limits::Case measured("arraypeak n = 20 from the widest typed line");
+    compute("20", longest_line("-2147483648 2147483647 "));
     measured.finish(outcome(result()));
     EXPECT_EQ(error_texts(), std::vector<std::string>{});
     EXPECT_EQ(result(), "max=2147483647 indexmax=2");

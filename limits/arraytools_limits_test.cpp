@@ -121,18 +121,19 @@ TEST_F(Arraytools, TheSort) {
 
 TEST_F(Arraytools, LongTypedLine) {
     limits::Case measured(
-        "arraytools n = 1000000 from a typed line of 1 MiB: every button, K = -1");
+        "arraytools n = 1000000 from the widest typed line: every button, K = -1");
     enter("1000000",
-          limits::repeated("-2147483648 2147483647 ", limits::kLongestTypedLine));
+          longest_line("-2147483648 2147483647 "));
     list();
     sum();
     maximum();
     multiples("-1");
     measured.finish(outcome(shown()));
     expect_boxes_among(kOutOfMemory);
-    // 45590 whole pairs fill the line, cut short in "-21474", the word repeated after them.
+    // 69246 whole pairs and one "-2147483648" fill the line, cut short in "2147483", the
+    // word repeated after them.
     if (error_boxes().empty()) {
-        EXPECT_EQ(shown(), "Сумма=97903779466730, max=2147483647 (45590 раз), lists "
+        EXPECT_EQ(shown(), "Сумма=150554724257043, max=2147483647 (69246 раз), lists "
                            "1000000, 1000000, 0");
     }
     expect_normal_use_after();

@@ -37,14 +37,14 @@ protected:
     }
 };
 
-// The largest double, then typed lines of 1 MiB: digits, and a fraction whose only
+// The largest double, then the widest typed lines: digits, and a fraction whose only
 // significant digit comes last.  Each ends in its result or in the program's own error box.
 TEST_F(Branchcalc, LongTypedLines) {
-    limits::Case measured("branchcalc x = the largest double, then typed lines of 1 MiB");
+    limits::Case measured("branchcalc x = the largest double, then the widest typed lines");
     compute("1.7976931348623157E308");
     const std::string largest = result();
-    compute(limits::repeated("9", limits::kLongestTypedLine));
-    compute("0." + limits::repeated("0", limits::kLongestTypedLine - 3) + "1");
+    compute(longest_line("9"));
+    compute("0." + longest_line("0").substr(3) + "1");
     measured.finish(outcome(largest + ", then " + result()));
     EXPECT_EQ(largest, "a=1.34078079299426E154 y=2.68156158598852E154");
     expect_normal_use_after();
@@ -53,7 +53,7 @@ TEST_F(Branchcalc, LongTypedLines) {
 // The error box names the typed text whole.  Here the real box shows it, and a timer
 // presses its button as the user would.
 TEST_F(Branchcalc, TheErrorBoxOfALongTypedLine) {
-    limits::Case measured("branchcalc the real error box of a typed line of 1 MiB");
+    limits::Case measured("branchcalc the real error box of the widest typed line");
     forms::set_error_box({});
     int shown = 0;
     QTimer user;
@@ -64,7 +64,7 @@ TEST_F(Branchcalc, TheErrorBoxOfALongTypedLine) {
         }
     });
     user.start(100);
-    compute(limits::repeated("9", limits::kLongestTypedLine));
+    compute(longest_line("9"));
     user.stop();
     measured.finish(shown == 1 ? "the error box, closed" : "no error box");
     EXPECT_EQ(shown, 1);

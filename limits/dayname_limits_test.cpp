@@ -20,9 +20,9 @@ protected:
 };
 
 TEST_F(Dayname, LongTypedLinesAndManyClicks) {
-    limits::Case measured("dayname typed lines of 1 MiB, then 10000 clicks of Определить");
-    type_into(Form1->Edit1, limits::repeated("7", limits::kLongestTypedLine));
-    type_into(Form1->Edit2, limits::repeated("Воскресенье ", limits::kLongestTypedLine));
+    limits::Case measured("dayname the widest typed lines, then 10000 clicks of Определить");
+    type_into(Form1->Edit1, longest_line("7"));
+    type_into(Form1->Edit2, longest_line("Воскресенье "));
     Form1->RadioGroup1->set_item_index(6);
     click(Form1->Button1);
     const std::string first = result();

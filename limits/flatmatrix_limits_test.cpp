@@ -3,6 +3,7 @@
 // the matrix into a vector of the same size and writes the whole vector into Edit4.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ struct Counts {
     const char* n;
     const char* line;
     // The error boxes the three steps must show, where they are known to the letter.
-    std::vector<std::string> errors = {};
+    std::optional<std::vector<std::string>> errors = std::nullopt;
 };
 
 class Flatmatrix : public FlatmatrixFixture<limits::FormLimits>,
@@ -48,8 +49,9 @@ protected:
 };
 
 // "Ввод ", "Вывод" and "Расчет" in turn.  Each step ends in its result or in an error box:
-// "Out of memory." for a matrix, vector or text beyond the memory budget, "Range check
-// error" for a length whose size in bytes does not fit in 32 bits.
+// "Out of memory." for a matrix, vector or text beyond the memory budget or a text wider
+// than its box shows, "Range check error" for a length whose size in bytes does not fit in
+// 32 bits.
 TEST_P(Flatmatrix, EnterShowCompute) {
     const Counts& counts = GetParam();
     limits::Case measured(std::string("flatmatrix ") + counts.name);
@@ -59,7 +61,9 @@ TEST_P(Flatmatrix, EnterShowCompute) {
     const std::string result = extremes();
     measured.finish(outcome(result));
 
-    if (!counts.errors.empty()) EXPECT_EQ(error_texts(), counts.errors);
+    if (counts.errors) {
+        EXPECT_EQ(error_texts(), *counts.errors);
+    }
     for (const auto& text : error_texts())
         EXPECT_TRUE(text == limits::kOutOfMemory || text == "Range check error.") << text;
     if (error_boxes().empty()) {
@@ -73,8 +77,8 @@ TEST_P(Flatmatrix, EnterShowCompute) {
 
 // The longest line a box takes typed into Edit3, the extreme Integers in turn.
 TEST_F(Flatmatrix, LongTypedLine) {
-    limits::Case measured("flatmatrix 2000 x 2000 from a typed line of 1 MiB: Ввод, Вывод, Расчет");
-    enter("2000", "2000", limits::repeated("-2147483648 2147483647 ", limits::kLongestTypedLine));
+    limits::Case measured("flatmatrix 2000 x 2000 from the widest typed line: Ввод, Вывод, Расчет");
+    enter("2000", "2000", longest_line("-2147483648 2147483647 "));
     show();
     compute();
     const std::string result = extremes();
@@ -93,6 +97,15 @@ TEST_F(Flatmatrix, LongTypedLine) {
 INSTANTIATE_TEST_SUITE_P(
     Limits, Flatmatrix,
     ::testing::Values(
+        // The largest square whose vector Edit4 shows: two million characters.
+        Counts{"998 x 998 from \"5 6\": Ввод, Вывод, Расчет", "998", "998", "5 6",
+               std::vector<std::string>{}},
+        // The vector's text would be wider than any line edit shows; it is refused before
+        // it is built.
+        Counts{"1000 x 1000 from \"5 6\": Ввод, Вывод, Расчет", "1000", "1000", "5 6",
+               std::vector<std::string>{limits::kOutOfMemory}},
+        Counts{"2500 x 2500 from \"5 6\": Ввод, Вывод, Расчет", "2500", "2500", "5 6",
+               std::vector<std::string>{limits::kOutOfMemory}},
         Counts{"5000 x 5000 from \"5 6\": Ввод, Вывод, Расчет", "5000", "5000", "5 6"},
         Counts{"8000 x 8000 from \"5 6\": Ввод, Вывод, Расчет", "8000", "8000", "5 6"},
         Counts{"12000 x 12000 from \"5 6\": Ввод, Вывод, Расчет", "12000", "12000", "5 6"},
@@ -108,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         // finds no row: each step is refused by the range check, in every build.
         Counts{"2147483647 x 2147483647 from \"5 6\": Ввод, Вывод, Расчет", "2147483647",
                "2147483647", "5 6",
-               {"Range check error.", "Range check error.", "Range check error."}}),
+               std::vector<std::string>{"Range check error.", "Range check error.",
+                                        "Range check error."}}),
     [](const ::testing::TestParamInfo<Counts>& info) {
         std::string name;
         for (const char* c = info.param.m; *c; ++c) name += *c;

@@ -13,8 +13,6 @@
 namespace limits {
 
 inline constexpr const char* kOutOfMemory = "Out of memory.";
-// The longest line an edit box takes from the user, in bytes when its characters are ASCII.
-inline constexpr std::size_t kLongestTypedLine = forms::kMostLineChars;
 
 class FormLimits : public forms::testing::FormTest {
 protected:

@@ -34,11 +34,11 @@ protected:
 };
 
 TEST_F(Gcdlcm, TheLargestNumbersAndLongTypedLines) {
-    limits::Case measured("gcdlcm M = 65535, N = 65534, then typed lines of 1 MiB");
+    limits::Case measured("gcdlcm M = 65535, N = 65534, then the widest typed lines");
     compute("65535", "65534");
     const std::string largest = result();
-    compute(limits::repeated("0", limits::kLongestTypedLine - 5) + "65535",
-            limits::repeated("7", limits::kLongestTypedLine));
+    compute(longest_line("0").substr(5) + "65535",
+            longest_line("7"));
     measured.finish(outcome(largest + ", then " + result()));
     EXPECT_EQ(largest, "NOD=1 NOK=4294770690");
     expect_normal_use_after();

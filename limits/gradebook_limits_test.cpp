@@ -32,13 +32,13 @@ protected:
     }
 };
 
-// A name, a faculty and a mark typed as lines of 1 MiB (the mark in leading zeros), the
+// A name, a faculty and a mark typed as the widest lines (the mark in leading zeros), the
 // extreme Integers as the other marks.
 TEST_F(Gradebook, LongTypedLinesAndExtremeMarks) {
-    limits::Case measured("gradebook a record typed as lines of 1 MiB, two more, each report");
-    enter(limits::repeated("Ж", limits::kLongestTypedLine),
-          limits::repeated("К", limits::kLongestTypedLine), "2147483647", "-2147483648",
-          limits::repeated("0", limits::kLongestTypedLine - 1) + "5");
+    limits::Case measured("gradebook a record typed as the widest lines, two more, each report");
+    enter(longest_line("Ж"),
+          longest_line("К"), "2147483647", "-2147483648",
+          longest_line("0").substr(1) + "5");
     for (int record = 0; record < 2; ++record)
         enter("ЖЖЖЖЖЖЖЖЖЖЖ", "ККККК", "2147483647", "-2147483648", "5");
     report(Form1->RadioButton1);

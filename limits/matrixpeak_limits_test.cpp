@@ -38,8 +38,8 @@ TEST_F(Matrixpeak, TheLargestCounts) {
 }
 
 TEST_F(Matrixpeak, LongTypedLine) {
-    limits::Case measured("matrixpeak 6 x 6 from a typed line of 1 MiB");
-    compute("6", "6", limits::repeated("-2147483648 2147483647 ", limits::kLongestTypedLine));
+    limits::Case measured("matrixpeak 6 x 6 from the widest typed line");
+    compute("6", "6", longest_line("-2147483648 2147483647 "));
     measured.finish(outcome(result()));
     EXPECT_EQ(error_texts(), std::vector<std::string>{});
     EXPECT_EQ(result(), "max=2147483647 imax=1 jmax=2");

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <string>
 
 #include "UnitPP.h"
 #include "Unit1.h"
@@ -203,8 +205,8 @@ TEST_F(Flatmatrix, AVectorTooLongForItsBoxIsOutOfMemoryAndTheProgramGoesOn) {
         const char* n;
         const char* line;
     } too_long[] = {
-        {"600000", "5 6"},          // at least two characters an element: 1.2 million
-        {"100000", "-2147483648"},  // built, then refused by the box
+        {"1100000", "5 6"},         // a blank and a digit an element are already too wide
+        {"150000", "-2147483648"},  // built, then refused by the box
     };
     for (const auto& vector : too_long) {
         SCOPED_TRACE(vector.line);
@@ -221,16 +223,40 @@ TEST_F(Flatmatrix, AVectorTooLongForItsBoxIsOutOfMemoryAndTheProgramGoesOn) {
     EXPECT_EQ(error_texts().size(), 2u);
 }
 
+// The largest square matrix whose vector its box shows whole: a million elements or so, the
+// box's line filled to within an element; one row and column more would pass its edge.
+TEST_F(Flatmatrix, TheLargestSquareMatrixWhoseVectorTheBoxShows) {
+    const double element = forms::line_width(Form1->Edit4->font(), u" 6");
+    const auto side = static_cast<int>(std::sqrt(forms::kWidestLine / element));
+    const std::string sides[] = {std::to_string(side), std::to_string(side + 1)};
+    enter(sides[0], sides[0], "5 6");
+    compute();
+    EXPECT_EQ(error_texts(), Texts{});
+    const Text vector = Form1->Edit4->text();
+    EXPECT_EQ(vector.size(), 2u * side * side);
+    EXPECT_EQ(vector.substr(0, 8), " 5 6 6 6");
+    EXPECT_EQ(results()[0], "Максимальный элемент вектора=6");
+
+    type_into(Form1->Edit4, "");
+    enter(sides[1], sides[1], "5 6");
+    compute();
+    EXPECT_EQ(error_texts(), Texts{"Out of memory."});
+    EXPECT_EQ(Form1->Edit4->text(), "");
+}
+
 // Each "Расчет" appends to what the two boxes hold, until a box could not show its line:
 // then that box's text is refused and stays, and what the handler did before it stands.
 TEST_F(Flatmatrix, TheResultBoxesGrowUntilTheirLineIsFull) {
-    const Text nearly_full(forms::kMostLineChars - 12, '7');
+    const QFont& font = Form1->Edit4->font();
+    const double seven = forms::line_width(font, u"7");
+    const double piece = forms::line_width(font, u" 4 9 1");
+    const Text nearly_full(static_cast<std::size_t>((forms::kWidestLine - 2 * piece) / seven), '7');
     type_into(Form1->Edit4, nearly_full);
     enter("1", "3", "4 9 1");
     compute();  // " 4 9 1" fits
     EXPECT_EQ(Form1->Edit4->text(), nearly_full + " 4 9 1");
     click(Form1->Button1);
-    compute();  // " 4 9 1" again fits exactly
+    compute();  // " 4 9 1" fits again, a third would not
     EXPECT_EQ(Form1->Edit4->text(), nearly_full + " 4 9 1 4 9 1");
     click(Form1->Button1);
     compute();
@@ -238,11 +264,13 @@ TEST_F(Flatmatrix, TheResultBoxesGrowUntilTheirLineIsFull) {
     EXPECT_EQ(Form1->Edit4->text(), nearly_full + " 4 9 1 4 9 1");
 
     type_into(Form1->Edit4, "");
-    type_into(Form1->Edit5, Text(forms::kMostLineChars - 3, '7'));
-    enter("1", "4", "9 5 6 1");  // " 5 6" lies between the extremes: one character too many
+    const double between = forms::line_width(font, u" 5 6");
+    const Text too_full(static_cast<std::size_t>((forms::kWidestLine - between) / seven) + 1, '7');
+    type_into(Form1->Edit5, too_full);
+    enter("1", "4", "9 5 6 1");  // " 5 6" lies between the extremes: one seven too many
     compute();
     EXPECT_EQ(error_texts(), (Texts{"Out of memory.", "Out of memory."}));
-    EXPECT_EQ(Form1->Edit5->text(), Text(forms::kMostLineChars - 3, '7'));
+    EXPECT_EQ(Form1->Edit5->text(), too_full);
     EXPECT_EQ(Form1->Edit4->text(), " 9 5 6 1");
     EXPECT_EQ(results()[0], "Максимальный элемент вектора=9");
 }

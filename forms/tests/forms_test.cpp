@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QCursor>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <iostream>
 #include <new>
@@ -27,6 +29,7 @@
 #include "rtl/convert.h"
 #include "rtl/error_report.h"
 #include "rtl/exceptions.h"
+#include "rtl/text.h"
 
 namespace {
 
@@ -369,7 +372,7 @@ TEST_F(FormsTest, EditBoxesAndLabelsChargeWhatTheProgramSetsThem) {
     {
         rtl::testing::BudgetLeft left(0);
         EXPECT_THROW(edit->set_text("1"), rtl::EOutOfMemory);
-        EXPECT_THROW(edit->ensure_room(1), rtl::EOutOfMemory);
+        EXPECT_THROW(edit->ensure_room("1", 1), rtl::EOutOfMemory);
         EXPECT_THROW(label->set_caption("Сумма=777"), rtl::EOutOfMemory);
         EXPECT_EQ(edit->text(), "набрано");
         EXPECT_EQ(label->caption(), "Сумма=77");
@@ -380,39 +383,69 @@ TEST_F(FormsTest, EditBoxesAndLabelsChargeWhatTheProgramSetsThem) {
     EXPECT_EQ(rtl::budget_in_use(), 0);
 }
 
-// No control shows a line longer than a line can be, whatever the budget says: the program's
-// text is refused, and so is a longer paste, which leaves the box as it was.
-TEST_F(FormsTest, NoControlTakesALineLongerThanALineCanBe) {
-    const Text longest(kMostLineChars, '7');
-    const Text longer = longest + "7";
-    Form1->Edit1->set_text("5");
-    EXPECT_THROW(Form1->Edit1->set_text(longer), rtl::EOutOfMemory);
-    EXPECT_THROW(Form1->Edit1->ensure_room(kMostLineChars), rtl::EOutOfMemory);
-    EXPECT_THROW(Form1->Label1->set_caption(longer), rtl::EOutOfMemory);
-    EXPECT_THROW(Form1->Memo1->append_line(longer), rtl::EOutOfMemory);
-    EXPECT_EQ(Form1->Edit1->text(), "5");
-    EXPECT_EQ(Form1->Label1->caption(), "m=");
-    EXPECT_TRUE(Form1->Memo1->lines().empty());
+// No edit box or label shows a line wider than a line can be, whatever the budget says: the
+// program's text is refused, and so is a wider one typed, which leaves the box as it was.
+// The limit is a width: a line of blanks may be three times as long as a line of letters.
+// A memo wraps its lines at their blanks and takes them.
+TEST_F(FormsTest, NoEditOrLabelTakesALineWiderThanALineCanBe) {
+    for (const char* pattern : {"7", " ", "Ж"}) {
+        SCOPED_TRACE(pattern);
+        const Text widest = longest_line(pattern);
+        const Text wider = widest + pattern;
+        Form1->Edit1->set_text("5");
+        EXPECT_THROW(Form1->Edit1->set_text(wider), rtl::EOutOfMemory);
+        EXPECT_THROW(Form1->Edit1->ensure_room(pattern, rtl::character_count(wider)),
+                     rtl::EOutOfMemory);
+        EXPECT_EQ(Form1->Edit1->text(), "5");
 
-    Form1->Edit1->ensure_room(kMostLineChars - 1);
-    Form1->Edit1->set_text(longest);
-    EXPECT_EQ(Form1->Edit1->text(), longest);
-    Text cyrillic;
-    for (int i = 0; i < kMostLineChars; ++i) cyrillic += "Ж";  // two bytes, one character
-    Form1->Label1->set_caption(cyrillic);
-    EXPECT_EQ(Form1->Label1->caption(), cyrillic);
-    type_into(Form1->Edit2, longest);
-    EXPECT_EQ(Form1->Edit2->text(), longest);
-    type_into(Form1->Edit2, "5");
-    type_into(Form1->Edit2, longer);
-    EXPECT_EQ(Form1->Edit2->text(), "5");
+        Form1->Edit1->clear_text();
+        Form1->Edit1->ensure_room(pattern, rtl::character_count(widest));
+        Form1->Edit1->set_text(widest);
+        EXPECT_EQ(Form1->Edit1->text(), widest);
+        type_into(Form1->Edit2, "5");
+        type_into(Form1->Edit2, wider);
+        EXPECT_EQ(Form1->Edit2->text(), "5");
+        type_into(Form1->Edit2, widest);
+        EXPECT_EQ(Form1->Edit2->text(), widest);
+    }
+    EXPECT_GT(rtl::character_count(longest_line(" ")),
+              2 * rtl::character_count(longest_line("Ж")));
+
+    const Text widest = longest_line("Ж");
+    EXPECT_THROW(Form1->Label1->set_caption(widest + "Ж"), rtl::EOutOfMemory);
+    EXPECT_EQ(Form1->Label1->caption(), "m=");
+    Form1->Label1->set_caption(widest);
+    EXPECT_EQ(Form1->Label1->caption(), widest);
+    const Text words = longest_line("Ж ") + longest_line("Ж ");
+    Form1->Memo1->append_line(words);
+    EXPECT_EQ(Form1->Memo1->lines(), std::vector<Text>{words});
+}
+
+// Why the widest line is where it is: a line edit brings the end of a line that wide into
+// view, but not the end of a line one word wider, which Qt does not lay out.
+TEST_F(FormsTest, ALineEditShowsTheEndOfTheWidestLineAndNoMore) {
+    const QString widest = to_qt(longest_line("5 6 "));
+    for (const QString& text : {widest.left(widest.lastIndexOf(QLatin1Char(' '))),
+                                widest + QStringLiteral("5 6")}) {
+        QLineEdit edit(Form1);
+        edit.setGeometry(8, 300, 97, 21);
+        edit.setMaxLength(INT_MAX);
+        edit.setText(text);
+        edit.show();
+        edit.end(false);
+        edit.repaint();  // scrolls the end into view
+        const QRect caret = edit.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const bool wider = line_width(edit.font(), text) > kWidestLine;
+        SCOPED_TRACE(wider ? "wider" : "widest");
+        EXPECT_EQ(edit.cursorPositionAt(caret.center()) == text.size(), !wider);
+    }
 }
 
 // A paste is answered at once, wherever the cursor stands: taken when the line it makes fits,
 // refused whole when not, before any of it is inserted.  The box, its cursor and its undo
 // history stay as they were.
 TEST_F(FormsTest, APasteIsTakenOrRefusedWholeWhereverItGoes) {
-    const int most = kMostLineChars;
+    const int most = static_cast<int>(longest_line("5").size());
     const struct {
         const char* where;
         int length;               // of the box's text, all "5"
@@ -420,7 +453,7 @@ TEST_F(FormsTest, APasteIsTakenOrRefusedWholeWhereverItGoes) {
         qsizetype pasted;         // characters, all "7"
         bool taken;
     } cases[] = {
-        {"in front", 500'000, 0, 0, 600'000, false},
+        {"in front", 500'000, 0, 0, most, false},
         {"in front of a full box", most, 0, 0, 32 << 20, false},
         {"in the middle", 1000, 500, 500, most - 1000, true},
         {"in the middle", 1000, 500, 500, most - 999, false},
@@ -448,7 +481,7 @@ TEST_F(FormsTest, APasteIsTakenOrRefusedWholeWhereverItGoes) {
 
     // The context menu offers no paste that would be refused.
     for (const qsizetype pasted : {qsizetype{1}, qsizetype{2}}) {
-        edit->setText(QString(kMostLineChars - 1, QLatin1Char('5')));
+        edit->setText(QString(most - 1, QLatin1Char('5')));
         QGuiApplication::clipboard()->setText(QString(pasted, QLatin1Char('7')));
         QContextMenuEvent menu_event(QContextMenuEvent::Keyboard, QPoint(5, 5));
         QApplication::sendEvent(edit, &menu_event);
@@ -473,18 +506,19 @@ TEST_F(FormsTest, AKeyAtTheLimitAndAnUndoAfterARefusal) {
         QKeyEvent key(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
         QApplication::sendEvent(edit, &key);
     };
-    edit->setText(QString(kMostLineChars - 1, QLatin1Char('5')));
+    const int most = static_cast<int>(longest_line("5").size());
+    edit->setText(QString(most - 1, QLatin1Char('5')));
     edit->end(false);
     type_seven();
-    EXPECT_EQ(edit->QLineEdit::text().size(), kMostLineChars);
+    EXPECT_EQ(edit->QLineEdit::text().size(), most);
     type_seven();
-    EXPECT_EQ(edit->QLineEdit::text().size(), kMostLineChars);
+    EXPECT_EQ(edit->QLineEdit::text().size(), most);
     EXPECT_TRUE(edit->QLineEdit::text().endsWith(QStringLiteral("57")));
 
     edit->setText(QStringLiteral("12"));
     edit->end(false);
     type_seven();
-    QGuiApplication::clipboard()->setText(QString(kMostLineChars, QLatin1Char('7')));
+    QGuiApplication::clipboard()->setText(QString(most, QLatin1Char('7')));
     press(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(edit->text(), "127");
     press(Qt::Key_Z, Qt::ControlModifier);
