@@ -300,7 +300,7 @@ int run_console(void (*main_block)()) {
     // it reads.
     for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) _setmode(fd, _O_BINARY);
 #endif
-    const Text module = module_name(own_program_path());
+    const Text module = in_console_code_page(module_name(own_program_path()));
     // C++ keeps no address of the instruction that raised an exception; the report shows
     // the main block's, cut to the 32 bits the report has room for.
     running_program = RunningProgram{

@@ -63,6 +63,19 @@ Text module_name(std::string_view program_path) { return Text(file_name(program_
 
 #ifdef _WIN32
 
+namespace {
+
+Text from_wide(const std::wstring& wide, UINT page) {
+    const int size = WideCharToMultiByte(page, 0, wide.data(), int(wide.size()), nullptr, 0,
+                                         nullptr, nullptr);
+    Text text(std::size_t(size), '\0');
+    WideCharToMultiByte(page, 0, wide.data(), int(wide.size()), text.data(), size, nullptr,
+                        nullptr);
+    return text;
+}
+
+}  // namespace
+
 Text own_program_path() {
     // A path longer than the buffer comes back cut, the buffer full: then it grows.
     std::wstring path(MAX_PATH, L'\0');
@@ -75,12 +88,20 @@ Text own_program_path() {
         }
         path.resize(path.size() * 2);
     }
-    const int size = WideCharToMultiByte(CP_UTF8, 0, path.data(), int(path.size()), nullptr, 0,
-                                         nullptr, nullptr);
-    Text text(std::size_t(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, path.data(), int(path.size()), text.data(), size, nullptr,
-                        nullptr);
-    return text;
+    return from_wide(path, CP_UTF8);
+}
+
+Text in_console_code_page(std::string_view utf8) {
+    const UINT page = GetConsoleOutputCP();
+    return in_code_page(utf8, page != 0 ? page : GetACP());
+}
+
+Text in_code_page(std::string_view utf8, unsigned page) {
+    if (page == CP_UTF8 || utf8.empty()) return Text(utf8);
+    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0);
+    std::wstring wide(std::size_t(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), wide.data(), length);
+    return from_wide(wide, page);
 }
 
 #else
@@ -98,6 +119,8 @@ Text own_program_path() {
         path.resize(path.size() * 2);
     }
 }
+
+Text in_console_code_page(std::string_view utf8) { return Text(utf8); }
 
 #endif
 

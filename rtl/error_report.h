@@ -24,4 +24,14 @@ Text module_name(std::string_view program_path);
 // the system does not tell it.
 Text own_program_path();
 
+// A text of the system's (a file name, in UTF-8) as the console shows it: on Windows in the
+// console's output code page (the ANSI code page when the program has no console), each
+// character the page lacks as "?"; elsewhere as it is, the terminal taking UTF-8.
+Text in_console_code_page(std::string_view utf8);
+
+#ifdef _WIN32
+// The text in the given Windows code page, each character the page lacks as "?".
+Text in_code_page(std::string_view utf8, unsigned page);
+#endif
+
 }  // namespace rtl

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace rtl {
 namespace {
 
@@ -55,6 +59,28 @@ TEST(ModuleName, FileNameWithoutDirectoryExtensionKept) {
     };
     for (const auto& c : cases) EXPECT_EQ(module_name(c.path), c.module) << c.path;
 }
+
+// The report names the program's file as the console shows it: on Windows in the console's
+// code page, each character the page lacks as "?"; elsewhere as it is.
+#ifdef _WIN32
+TEST(InCodePage, AFileNameAsEachPageHasIt) {
+    const struct {
+        UINT page;
+        const char* name;
+    } cases[] = {
+        {866, "\x8f\xe0\xae\xa2\xa5\xe0\xaa\xa0.exe"},
+        {1251, "\xcf\xf0\xee\xe2\xe5\xf0\xea\xe0.exe"},
+        {437, "????????.exe"},
+        {CP_UTF8, "Проверка.exe"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(in_code_page("Проверка.exe", c.page), c.name) << c.page;
+    EXPECT_EQ(in_code_page("harmtail.exe", 866), "harmtail.exe");
+}
+#else
+TEST(InConsoleCodePage, AFileNameAsItIs) {
+    EXPECT_EQ(in_console_code_page("Проверка"), "Проверка");
+}
+#endif
 
 }  // namespace
 }  // namespace rtl
