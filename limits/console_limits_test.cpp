@@ -5,6 +5,7 @@
 #include <string>
 
 #include "limits/limits.h"
+#include "testing/console_programs.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ class Console : public ::testing::TestWithParam<Input> {};
 
 TEST_P(Console, EndsInItsResultOrItsReport) {
     const Input& input = GetParam();
-    const limits::ConsoleRun run = limits::run_console_program(path_of(input.program), input.text);
+    const rtl::testing::ConsoleRun run = rtl::testing::run_console_program(
+        path_of(input.program), input.text, {}, limits::kStopLimit);
     limits::report(std::string(input.program) + " " + input.name, run);
     EXPECT_EQ(run.exit_code, input.exit_code);
     EXPECT_NE(run.err.find(input.report), std::string::npos) << run.err;

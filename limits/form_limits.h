@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/testing.h"
+#include "testing/form_test.h"
 #include "limits/limits.h"
 
 namespace limits {

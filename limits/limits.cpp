@@ -1,25 +1,18 @@
 #include "limits/limits.h"
 
-#include "rtl/temporary_file.h"
-
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <stdexcept>
 #include <thread>
 
 namespace limits {
@@ -46,16 +39,6 @@ std::int64_t resident_bytes(const char* statm_path) {
     long long size = 0, resident = 0;
     if (std::sscanf(text, "%lld %lld", &size, &resident) != 2) return 0;
     return resident * sysconf(_SC_PAGESIZE);
-}
-
-// The high-water mark of a running process's resident set, from its status entry; 0 once
-// it is gone.
-std::int64_t resident_high_water(const std::string& status_path) {
-    std::ifstream status(status_path);
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::atoll(line.c_str() + 6) * 1024;
-    return 0;
 }
 
 double seconds_since(Clock::time_point start) {
@@ -140,54 +123,6 @@ void Case::finish(std::string_view outcome) {
     EXPECT_LE(peak, kPeakLimit) << "peak resident set past the limit";
 }
 
-ConsoleRun run_console_program(const std::string& path, std::string_view input) {
-    rtl::testing::TemporaryFile in, out, err;
-    std::ofstream(in.path(), std::ios::binary)
-        .write(input.data(), static_cast<std::streamsize>(input.size()));
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, in.path().c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.path().c_str(), O_WRONLY | O_TRUNC, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, err.path().c_str(), O_WRONLY | O_TRUNC, 0);
-    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
-    const std::int64_t parent_peak = own_peak_bytes();
-    const auto start = Clock::now();
-    pid_t pid;
-    const int error = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) throw std::runtime_error("cannot start " + path);
-
-    // Polled rather than waited for, so that a run past kStopLimit can be stopped.
-    ConsoleRun run;
-    const std::string proc = "/proc/" + std::to_string(pid);
-    const std::string statm = proc + "/statm", status_path = proc + "/status";
-    std::int64_t polled_peak = 0;
-    int status = 0;
-    rusage usage{};
-    for (;;) {
-        const pid_t ended = wait4(pid, &status, WNOHANG, &usage);
-        if (ended == pid) break;
-        if (ended < 0 && errno != EINTR) throw std::runtime_error("lost " + path);
-        polled_peak = std::max(polled_peak, resident_high_water(status_path));
-        if (!run.stopped && resident_bytes(statm.c_str()) > kStopLimit) {
-            run.stopped = true;
-            kill(pid, SIGKILL);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    run.seconds = seconds_since(start);
-    // The child's peak as the system counts it starts from this process's own peak, which
-    // the program image replaced; below that, the high-water mark seen while it ran tells.
-    const std::int64_t counted = std::int64_t{usage.ru_maxrss} * 1024;
-    run.peak_bytes = counted > parent_peak ? counted : polled_peak;
-    if (WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
-    if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
-    run.out = out.contents();
-    run.err = err.contents();
-    return run;
-}
-
 namespace {
 
 // The last line of a text without its line end, "" for an empty text.
@@ -199,7 +134,7 @@ std::string last_line(const std::string& text) {
                        end - (begin == std::string::npos || end == 0 ? 0 : begin + 1));
 }
 
-std::string run_outcome(const ConsoleRun& run) {
+std::string run_outcome(const rtl::testing::ConsoleRun& run) {
     char text[64];
     if (run.stopped) {
         stop_message(text, sizeof text);
@@ -224,7 +159,8 @@ std::string run_outcome(const ConsoleRun& run) {
 
 }  // namespace
 
-void report(std::string_view name, const ConsoleRun& run, std::string_view outcome) {
+void report(std::string_view name, const rtl::testing::ConsoleRun& run,
+            std::string_view outcome) {
     const std::string told = outcome.empty() ? run_outcome(run) : std::string(outcome);
     print_line(std::string(name).c_str(), told.c_str(), run.seconds, run.peak_bytes);
     EXPECT_FALSE(run.stopped) << "stopped past " << kStopLimit << " bytes";

@@ -9,10 +9,13 @@
 //     limits | flatmatrix 8000 x 8000 from "5 6": Ввод, Расчет | Out of memory. | 31.2 s | 2412 MB
 //
 // and fails when its peak passes kPeakLimit.  A case that crashes prints its line before it
-// dies; one that passes kStopLimit is stopped there, to spare the machine it shares.
+// dies; one that passes kStopLimit is stopped there, to spare the machine it shares (a
+// console case by running its program with that bound).
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "testing/console_programs.h"
 
 namespace limits {
 
@@ -34,22 +37,10 @@ public:
     void finish(std::string_view outcome);
 };
 
-// A run of a built console program on the given standard input.
-struct ConsoleRun {
-    std::string out;
-    std::string err;
-    int exit_code = -1;        // -1 when it did not exit by itself
-    int signal = 0;            // the signal that ended it, if one did
-    bool stopped = false;      // past kStopLimit, and killed
-    double seconds = 0;
-    std::int64_t peak_bytes = 0;
-};
-
-ConsoleRun run_console_program(const std::string& path, std::string_view input);
-
 // Prints the line of a console case from its run and fails the test if the program
 // crashed or its peak passed kPeakLimit.  The outcome names the run's end unless given.
-void report(std::string_view name, const ConsoleRun& run, std::string_view outcome = {});
+void report(std::string_view name, const rtl::testing::ConsoleRun& run,
+            std::string_view outcome = {});
 
 // A text of `bytes` characters: `pattern` repeated, the last copy cut short.
 std::string repeated(std::string_view pattern, std::size_t bytes);

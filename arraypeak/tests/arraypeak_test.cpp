@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "arraypeak/tests/arraypeak_fixture.h"
-#include "forms/testing.h"
+#include "testing/form_test.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "Unit1.h"
 #include "Unit2.h"
-#include "forms/random_use.h"
+#include "testing/random_use.h"
 
 namespace {
 

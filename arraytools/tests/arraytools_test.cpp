@@ -5,8 +5,8 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "arraytools/tests/arraytools_fixture.h"
-#include "forms/testing.h"
-#include "rtl/budget_testing.h"
+#include "testing/form_test.h"
+#include "testing/budget_left.h"
 
 namespace {
 

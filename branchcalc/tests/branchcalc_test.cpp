@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Unit1.h"
-#include "forms/testing.h"
+#include "testing/form_test.h"
 #include "rtl/convert.h"
 
 namespace {

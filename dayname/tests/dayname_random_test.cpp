@@ -1,5 +1,5 @@
 #include "Unit1.h"
-#include "forms/random_use.h"
+#include "testing/random_use.h"
 
 namespace {
 

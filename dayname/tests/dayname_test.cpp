@@ -2,7 +2,7 @@
 // the two boxes.
 #include "Unit1.h"
 
-#include "forms/testing.h"
+#include "testing/form_test.h"
 
 namespace {
 

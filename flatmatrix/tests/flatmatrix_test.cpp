@@ -8,7 +8,7 @@
 #include "UnitPP.h"
 #include "Unit1.h"
 #include "flatmatrix/tests/flatmatrix_fixture.h"
-#include "forms/testing.h"
+#include "testing/form_test.h"
 
 namespace {
 

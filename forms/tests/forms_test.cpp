@@ -23,9 +23,9 @@
 #include <stdexcept>
 
 #include "forms/forms.h"
-#include "forms/testing.h"
-#include "rtl/budget_testing.h"
-#include "rtl/console_testing.h"
+#include "testing/form_test.h"
+#include "testing/budget_left.h"
+#include "testing/console_programs.h"
 #include "rtl/convert.h"
 #include "rtl/error_report.h"
 #include "rtl/exceptions.h"
@@ -483,7 +483,8 @@ TEST_F(FormsTest, APasteIsTakenOrRefusedWholeWhereverItGoes) {
     for (const qsizetype pasted : {qsizetype{1}, qsizetype{2}}) {
         edit->setText(QString(most - 1, QLatin1Char('5')));
         QGuiApplication::clipboard()->setText(QString(pasted, QLatin1Char('7')));
-        QContextMenuEvent menu_event(QContextMenuEvent::Keyboard, QPoint(5, 5));
+        QContextMenuEvent menu_event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                     edit->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(edit, &menu_event);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);

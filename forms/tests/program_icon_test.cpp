@@ -8,7 +8,7 @@
 #include <QSize>
 
 #include "forms/forms.h"
-#include "forms/testing.h"
+#include "testing/form_test.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "rtl/console.h"
-#include "rtl/console_testing.h"
+#include "testing/console_programs.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/testing.h"
+#include "testing/form_test.h"
 #include "gradebook/tests/gradebook_fixture.h"
 #include "rtl/convert.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "rtl/console_testing.h"
+#include "testing/console_programs.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/testing.h"
+#include "testing/form_test.h"
 #include "matrixpeak/tests/matrixpeak_fixture.h"
 
 namespace {

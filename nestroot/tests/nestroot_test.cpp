@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "rtl/console_testing.h"
+#include "testing/console_programs.h"
 
 namespace {
 

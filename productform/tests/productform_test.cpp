@@ -3,7 +3,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 
-#include "forms/testing.h"
+#include "testing/form_test.h"
 
 namespace {
 

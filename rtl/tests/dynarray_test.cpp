@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "rtl/budget_testing.h"
+#include "testing/budget_left.h"
 #include "rtl/types.h"
 
 namespace rtl {

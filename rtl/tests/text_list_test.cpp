@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "rtl/budget_testing.h"
+#include "testing/budget_left.h"
 #include "rtl/exceptions.h"
 
 namespace rtl {

@@ -1,7 +1,7 @@
-#include "rtl/console_testing.h"
+#include "testing/console_programs.h"
 
 #include "rtl/console.h"
-#include "rtl/temporary_file.h"
+#include "testing/temporary_file.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,12 @@
 #include <pty.h>
 #include <spawn.h>
 #include <csignal>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -72,9 +74,15 @@ public:
     void close_reading() {
         if (read_) CloseHandle(std::exchange(read_, nullptr));
     }
+    // Writes all of the bytes, unless the reader has gone.
     void write(std::string_view bytes) {
-        DWORD written = 0;
-        WriteFile(write_, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+        while (!bytes.empty()) {
+            DWORD written = 0;
+            const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 20));
+            if (!WriteFile(write_, bytes.data(), chunk, &written, nullptr) || written == 0)
+                return;
+            bytes.remove_prefix(written);
+        }
     }
     void close_writing() {
         if (write_) CloseHandle(std::exchange(write_, nullptr));
@@ -131,10 +139,12 @@ private:
 
 ConsoleRun run_from_file(const std::string& path, const std::string& started_as,
                          const TemporaryFile& in, const TemporaryFile& out,
-                         const TemporaryFile& err) {
+                         const TemporaryFile& err, std::int64_t) {
     const InheritedFile input(in.path(), false);
     StartedProgram program(path, started_as, input.handle(), out, err);
-    return {{}, {}, program.exit_code()};
+    ConsoleRun run;
+    run.exit_code = program.exit_code();
+    return run;
 }
 
 }  // namespace
@@ -182,20 +192,41 @@ private:
     int fds_[2] = {-1, -1};
 };
 
-// The program, started with the given standard streams.
+std::int64_t own_peak_bytes() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return std::int64_t{usage.ru_maxrss} * 1024;
+}
+
+// A figure of a running process's status entry ("VmRSS:", "VmHWM:"), in bytes; 0 once the
+// process is gone.
+std::int64_t status_bytes(const std::string& status_path, std::string_view field) {
+    std::ifstream status(status_path);
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field, 0) == 0) return std::atoll(line.c_str() + field.size()) * 1024;
+    return 0;
+}
+
+// The program, started with the given standard streams, watched until it ends: its time, its
+// peak resident set and, when a bound is given, its end should its resident set pass it.
 class StartedProgram {
 public:
     StartedProgram(const std::string& path, const std::string& started_as, int input,
-                   const TemporaryFile& out, const TemporaryFile& err) {
+                   const TemporaryFile& out, const TemporaryFile& err,
+                   std::int64_t stop_past_bytes = 0)
+        : stop_past_bytes_(stop_past_bytes), parent_peak_(own_peak_bytes()) {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, input, 0);
         posix_spawn_file_actions_addopen(&actions, 1, out.path().c_str(), O_WRONLY | O_TRUNC, 0);
         posix_spawn_file_actions_addopen(&actions, 2, err.path().c_str(), O_WRONLY | O_TRUNC, 0);
         char* argv[] = {const_cast<char*>(started_as.c_str()), nullptr};
+        start_ = std::chrono::steady_clock::now();
         const int error = posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv, environ);
         posix_spawn_file_actions_destroy(&actions);
         if (error != 0) throw std::runtime_error("cannot start " + path);
+        status_path_ = "/proc/" + std::to_string(pid_) + "/status";
     }
     StartedProgram(const StartedProgram&) = delete;
     StartedProgram& operator=(const StartedProgram&) = delete;
@@ -203,32 +234,67 @@ public:
     bool ends_within(std::chrono::milliseconds time) {
         const auto deadline = std::chrono::steady_clock::now() + time;
         do {
-            if (ended_ || ::waitpid(pid_, &status_, WNOHANG) == pid_) return ended_ = true;
+            if (has_ended()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         } while (std::chrono::steady_clock::now() < deadline);
         return false;
     }
-    int exit_code() {
-        while (!ended_) {
-            if (::waitpid(pid_, &status_, 0) == pid_ || errno != EINTR) ended_ = true;
-        }
-        return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
+
+    // Waits for the end and tells how the program ended into the run.
+    void wait_for_end(ConsoleRun& run) {
+        while (!has_ended()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        run.exit_code = WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
+        run.signal = WIFSIGNALED(status_) ? WTERMSIG(status_) : 0;
+        run.stopped = stopped_;
+        run.seconds = seconds_;
+        // The child's peak as the system counts it starts from this process's own peak,
+        // which the program image replaced; below that, the high-water mark seen while it
+        // ran tells.
+        const std::int64_t counted = std::int64_t{usage_.ru_maxrss} * 1024;
+        run.peak_bytes = counted > parent_peak_ ? counted : high_water_;
     }
 
 private:
-    pid_t pid_;
+    bool has_ended() {
+        if (ended_) return true;
+        const pid_t waited = ::wait4(pid_, &status_, WNOHANG, &usage_);
+        if (waited == pid_ || (waited < 0 && errno != EINTR)) {
+            seconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_)
+                           .count();
+            return ended_ = true;
+        }
+        high_water_ = std::max(high_water_, status_bytes(status_path_, "VmHWM:"));
+        if (stop_past_bytes_ > 0 && !stopped_ &&
+            status_bytes(status_path_, "VmRSS:") > stop_past_bytes_) {
+            stopped_ = true;
+            ::kill(pid_, SIGKILL);
+        }
+        return false;
+    }
+
+    std::int64_t stop_past_bytes_;
+    std::int64_t parent_peak_;
+    pid_t pid_ = -1;
+    std::string status_path_;
+    std::chrono::steady_clock::time_point start_;
     int status_ = 0;
+    rusage usage_{};
     bool ended_ = false;
+    bool stopped_ = false;
+    double seconds_ = 0;
+    std::int64_t high_water_ = 0;
 };
 
 ConsoleRun run_from_file(const std::string& path, const std::string& started_as,
                          const TemporaryFile& in, const TemporaryFile& out,
-                         const TemporaryFile& err) {
+                         const TemporaryFile& err, std::int64_t stop_past_bytes) {
     const int input = ::open(in.path().c_str(), O_RDONLY | O_CLOEXEC);
     if (input < 0) throw std::runtime_error("cannot open " + in.path());
-    StartedProgram program(path, started_as, input, out, err);
+    StartedProgram program(path, started_as, input, out, err, stop_past_bytes);
     ::close(input);
-    return {{}, {}, program.exit_code()};
+    ConsoleRun run;
+    program.wait_for_end(run);
+    return run;
 }
 
 }  // namespace
@@ -236,11 +302,12 @@ ConsoleRun run_from_file(const std::string& path, const std::string& started_as,
 #endif
 
 ConsoleRun run_console_program(const std::string& path, std::string_view input,
-                               const std::string& started_as) {
+                               const std::string& started_as, std::int64_t stop_past_bytes) {
     TemporaryFile in, out, err;
     std::ofstream(in.path(), std::ios::binary).write(input.data(),
                                                      static_cast<std::streamsize>(input.size()));
-    ConsoleRun run = run_from_file(path, started_as.empty() ? path : started_as, in, out, err);
+    ConsoleRun run = run_from_file(path, started_as.empty() ? path : started_as, in, out, err,
+                                   stop_past_bytes);
     run.out = out.contents();
     run.err = err.contents();
     return run;
@@ -264,7 +331,11 @@ ConsoleRun run_until_final_line(const std::string& path, std::string_view input,
     run.waited = !program.ends_within(std::chrono::milliseconds(300));
     pipe.write("\n");
     pipe.close_writing();
+#ifdef _WIN32
     run.exit_code = program.exit_code();
+#else
+    program.wait_for_end(run);
+#endif
     run.out = out.contents();
     run.err = err.contents();
     return run;

@@ -1,6 +1,7 @@
 #pragma once
 // Runs a built console program the way a user or a script does: given standard input, it
 // collects standard output, standard error and the exit code.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,14 +11,21 @@ namespace rtl::testing {
 struct ConsoleRun {
     std::string out;
     std::string err;
-    int exit_code = -1;
-    bool waited = false;  // still running once its output was written
+    int exit_code = -1;    // -1 when it did not exit by itself
+    bool waited = false;   // still running once its output was written
+    // Measured where the system tells (Linux):
+    int signal = 0;        // the signal that ended it, if one did
+    bool stopped = false;  // its resident set passed the bound given, and it was killed
+    double seconds = 0;
+    std::int64_t peak_bytes = 0;  // its peak resident set
 };
 
 // The program is started by its path, or by started_as when given: the name a user may
-// type, which the program then sees as its own name on the command line.
+// type, which the program then sees as its own name on the command line.  Given a bound,
+// a program whose resident set passes it is killed there (Linux).
 ConsoleRun run_console_program(const std::string& path, std::string_view input,
-                               const std::string& started_as = {});
+                               const std::string& started_as = {},
+                               std::int64_t stop_past_bytes = 0);
 
 // Runs the program with its input through a pipe held open, as a user at the console gives
 // it.  Once the program has written output_size bytes and a moment has passed, notes whether

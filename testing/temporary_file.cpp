@@ -1,4 +1,4 @@
-#include "rtl/temporary_file.h"
+#include "testing/temporary_file.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -1,6 +1,4 @@
-#include "forms/testing.h"
-
-#include "forms/internal.h"
+#include "testing/form_test.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -172,7 +170,7 @@ std::vector<Text> FormTest::accessible_names(const std::vector<QWidget*>& contro
 
 Text FormTest::longest_line(std::string_view pattern) {
     ensure_application();
-    const QFont font = form_font();
+    const QFont font = QApplication::font();  // the forms' font
     const QString copy = to_qt(pattern);
     const auto copies = static_cast<std::size_t>(kWidestLine / line_width(font, copy));
     QString line = copy.repeated(static_cast<qsizetype>(copies));

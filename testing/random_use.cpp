@@ -1,4 +1,4 @@
-#include "forms/random_use.h"
+#include "testing/random_use.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -31,7 +31,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/testing.h"
+#include "testing/form_test.h"
 
 namespace forms::testing {
 
