@@ -7,6 +7,7 @@
 #include "harmtail/TailSum.h"
 #include "nestroot/NestedRoot.h"
 #include "rtl/console.h"
+#include "rtl/console_program.h"
 
 namespace {
 

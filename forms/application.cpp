@@ -47,7 +47,7 @@ Application::Application(int& argc, char** argv) {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     impl_ = new Impl(argc, argv);
-    show_program_icon();
+    identify_to_desktop();
     the_application = this;
     // The program's own file names it, whatever name or link started it; the name it was
     // started by only where the system does not tell.

@@ -13,7 +13,7 @@ static void load_program_icon_resource() { Q_INIT_RESOURCE(program_icon); }
 
 namespace forms {
 
-void show_program_icon() {
+void identify_to_desktop() {
     load_program_icon_resource();
     // The sizes a window's icon is drawn at: title bar, task-bar button, window switcher, up
     // to twice the usual pixel density.  An X11 window carries every size it is given to the

@@ -4,7 +4,9 @@
 
 namespace forms {
 
-// Call once the application object exists, before the first form is shown.
-void show_program_icon();
+// Gives every window the icon of the exercises and tells the desktop the name of the
+// program's menu entry.  Call once the application object exists, before the first form is
+// shown.
+void identify_to_desktop();
 
 }  // namespace forms

@@ -1,6 +1,7 @@
 #include "gcdconsole/Gcd.h"
 
 #include "rtl/console.h"
+#include "rtl/console_program.h"
 #include "rtl/floating.h"
 
 rtl::Integer Gcd(rtl::Integer a, rtl::Integer b) {

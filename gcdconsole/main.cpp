@@ -1,6 +1,7 @@
 // gcdconsole: the greatest common divisor of two typed integers.
 #include "gcdconsole/Gcd.h"
 #include "rtl/console.h"
+#include "rtl/console_program.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "harmtail/TailSum.h"
 
 #include "rtl/console.h"
+#include "rtl/console_program.h"
 #include "rtl/floating.h"
 
 rtl::Real TailSum(rtl::Integer k, rtl::Real eps) {

@@ -1,6 +1,7 @@
 // harmtail: four tail sums of the harmonic series, cut off at a typed tolerance.
 #include "harmtail/TailSum.h"
 #include "rtl/console.h"
+#include "rtl/console_program.h"
 
 namespace {
 

@@ -15,10 +15,8 @@ protected:
         return Form1->Label4->caption() + " " + Form1->Label5->caption();
     }
 
-    void expect_normal_use_after() {
-        const std::size_t before = error_boxes().size();
+    void use_normally() override {
         compute("3", "4 9 2");
-        EXPECT_EQ(error_texts(before), std::vector<std::string>{});
         EXPECT_EQ(result(), "max=9 indexmax=2");
     }
 };

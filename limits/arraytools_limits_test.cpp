@@ -29,12 +29,10 @@ protected:
     }
 
     // A small array entered, summed and searched right after.
-    void expect_normal_use_after() {
-        const std::size_t before = error_boxes().size();
+    void use_normally() override {
         enter("3", "7 -2 123456");
         sum();
         maximum();
-        EXPECT_EQ(error_texts(before), std::vector<std::string>{});
         EXPECT_EQ(Form2->Edit1->text(), "123463");
         EXPECT_EQ(Form2->Edit2->text(), "123456");
         EXPECT_EQ(Form2->Edit3->text(), "1");

@@ -7,32 +7,24 @@
 #include <string>
 
 #include "Unit1.h"
+#include "branchcalc/tests/branchcalc_fixture.h"
 #include "limits/form_limits.h"
 #include "rtl/convert.h"
 
 namespace {
 
-class Branchcalc : public limits::FormLimits {
+class Branchcalc : public BranchcalcFixture<limits::FormLimits> {
 protected:
     void SetUp() override {
-        FormLimits::SetUp();
         rtl::set_decimal_separator(".");
-        create_form(Form1);
-        start();
-    }
-
-    void compute(const std::string& x) {
-        type_into(Form1->Edit1, x);
-        click(Form1->Button1);
+        BranchcalcFixture::SetUp();
     }
     static std::string result() {
         return Form1->Label3->caption() + " " + Form1->Label4->caption();
     }
 
-    void expect_normal_use_after() {
-        const std::size_t before = error_boxes().size();
+    void use_normally() override {
         compute("4");
-        EXPECT_EQ(error_texts(before), std::vector<std::string>{});
         EXPECT_EQ(result(), "a=13 y=26");
     }
 };

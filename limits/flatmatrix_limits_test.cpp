@@ -31,14 +31,12 @@ protected:
     }
 
     // The user empties the two result boxes and uses the program on a small matrix.
-    void expect_normal_use_after() {
-        const std::size_t before = error_boxes().size();
+    void use_normally() override {
         type_into(Form1->Edit4, "");
         type_into(Form1->Edit5, "");
         enter("2", "3", "4 9 1 7 2 8");
         show();
         compute();
-        EXPECT_EQ(error_texts(before), std::vector<std::string>{});
         EXPECT_EQ(Form1->StringGrid1->cell(3, 2), "8");
         EXPECT_EQ(extremes(),
                   "Максимальный элемент вектора=9, Его номер=1, "

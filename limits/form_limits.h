@@ -16,16 +16,21 @@ inline constexpr const char* kOutOfMemory = "Out of memory.";
 
 class FormLimits : public forms::testing::FormTest {
 protected:
-    // As the message loop does after each action, the form then paints what changed: a text
-    // too long for the toolkit fails when it is laid out, not when it is set.
-    static void click(QAbstractButton* button) {
-        FormTest::click(button);
-        process_events();
+    void SetUp() override {
+        FormTest::SetUp();
+        paint_after_each_action(true);
     }
-    template <class Box>
-    static void type_into(Box* box, std::string_view text) {
-        FormTest::type_into(box, text);
-        process_events();
+
+    // A user going on after the case: a small input and the checks of what the program then
+    // shows.  The program's cases that end in normal use give it.
+    virtual void use_normally() { ADD_FAILURE() << "no normal use given for this program"; }
+
+    // After a case the program still serves a user who goes on: normal use passes its
+    // checks and shows no error box.
+    void expect_normal_use_after() {
+        const std::size_t before = error_boxes().size();
+        use_normally();
+        EXPECT_EQ(error_texts(before), std::vector<std::string>{});
     }
 
     // The error boxes' texts when the case showed any, then what the form shows.

@@ -4,31 +4,19 @@
 #include <string>
 
 #include "Unit1.h"
+#include "gcdlcm/tests/gcdlcm_fixture.h"
 #include "limits/form_limits.h"
 
 namespace {
 
-class Gcdlcm : public limits::FormLimits {
+class Gcdlcm : public GcdlcmFixture<limits::FormLimits> {
 protected:
-    void SetUp() override {
-        FormLimits::SetUp();
-        create_form(Form1);
-        start();
-    }
-
-    void compute(const std::string& M, const std::string& N) {
-        type_into(Form1->Edit1, M);
-        type_into(Form1->Edit2, N);
-        click(Form1->Button1);
-    }
     static std::string result() {
         return Form1->Label4->caption() + " " + Form1->Label5->caption();
     }
 
-    void expect_normal_use_after() {
-        const std::size_t before = error_boxes().size();
+    void use_normally() override {
         compute("12", "18");
-        EXPECT_EQ(error_texts(before), std::vector<std::string>{});
         EXPECT_EQ(result(), "NOD=6 NOK=36");
     }
 };

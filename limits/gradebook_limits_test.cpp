@@ -21,11 +21,9 @@ protected:
     }
 
     // The memo emptied and the averages reported again.
-    void expect_normal_use_after() {
-        const std::size_t before = error_boxes().size();
+    void use_normally() override {
         click(Form1->Button2);
         report(Form1->RadioButton1);
-        EXPECT_EQ(error_texts(before), std::vector<std::string>{});
         const auto lines = Form1->Memo1->lines();
         ASSERT_EQ(lines.size(), 4u);
         EXPECT_EQ(lines[0], "Ср. балл каждого");

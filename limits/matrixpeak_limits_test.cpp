@@ -16,10 +16,8 @@ protected:
                Form1->Label10->caption();
     }
 
-    void expect_normal_use_after() {
-        const std::size_t before = error_boxes().size();
+    void use_normally() override {
         compute("2", "2", "1 9 3 4");
-        EXPECT_EQ(error_texts(before), std::vector<std::string>{});
         EXPECT_EQ(result(), "max=9 imax=1 jmax=2");
     }
 };

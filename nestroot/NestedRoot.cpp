@@ -1,6 +1,7 @@
 #include "nestroot/NestedRoot.h"
 
 #include "rtl/console.h"
+#include "rtl/console_program.h"
 #include "rtl/exceptions.h"
 #include "rtl/floating.h"
 

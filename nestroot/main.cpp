@@ -1,6 +1,7 @@
 // nestroot: the nested square root of a typed number with a typed count of roots.
 #include "nestroot/NestedRoot.h"
 #include "rtl/console.h"
+#include "rtl/console_program.h"
 
 namespace {
 

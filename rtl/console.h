@@ -1,10 +1,9 @@
 #pragma once
 // The console as the console programs see it: prompts, lines ending in CR LF, one number
-// read per input line, the 23-character real field, the bound on recursion depth, and the
-// report that ends a program on an uncaught error.
+// read per input line, the 23-character real field.  Running a program on it, and ending
+// one, is console_program.h's part.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <streambuf>
 #include <string_view>
 
@@ -117,45 +116,7 @@ Integer read_integer();
 Real read_real();
 void read_line();
 
-// ---- Recursion depth --------------------------------------------------------------------
-
-// The deepest recursion a console program runs.  A recursive function opens one level per
-// call.  The level beyond the bound is a stack overflow, decided by this count rather than
-// left to the operating system: in a program that run_console runs, it ends the program at
-// once with the report for EStackOverflow "Stack overflow" and exit code 1, as the uncaught
-// error would; elsewhere it raises EStackOverflow.
-inline constexpr int kMaxRecursionDepth = 1'000'000;
-
-class RecursionLevel {
-public:
-    RecursionLevel();
-    ~RecursionLevel();
-    RecursionLevel(const RecursionLevel&) = delete;
-    RecursionLevel& operator=(const RecursionLevel&) = delete;
-};
-
-// Runs the body on a thread whose stack holds kMaxRecursionDepth levels of any of the
-// console programs' recursions, and rethrows whatever the body throws.
-void run_on_deep_stack(const std::function<void()>& body);
-
-// ---- Ending a program -------------------------------------------------------------------
-
-// "Exception <class> in module <module> at <address>.", CR LF, the message with a full stop
-// added unless it is empty or already ends in one, CR LF, and one more CR LF.  The address
-// is written as eight upper-case hexadecimal digits.
-Text console_error_report(std::string_view class_name, std::string_view module,
-                          std::uint32_t address, std::string_view message);
-
-// What a terminal opened for the program alone shows once the program has ended.
-inline constexpr std::string_view kEndedNotice =
-    "The program has ended. Press any key to close this window.";
-
-// Runs a console program's main block on standard input and output with a deep stack.  A
-// normal end returns exit code 0.  An uncaught exception hands on the pending output, writes
-// the error report to standard error and returns exit code 1.  The report names the
-// program's own file, not the name it was started by.  In a terminal of its own, the program
-// then writes kEndedNotice on a line of its own and waits for a key before it ends, so that
-// its last lines can be read.
-int run_console(void (*main_block)());
+// Standard error, written through at once: where the error report goes.
+ConsoleWriter& error_output();
 
 }  // namespace rtl

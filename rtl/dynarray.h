@@ -15,8 +15,8 @@ namespace detail {
 // Every element these programs keep, an Integer or the handle of a row, takes four bytes in
 // the 32-bit layout whose limits the programs keep: a length whose size no longer fits in
 // a signed 32-bit number of bytes is a range error, whatever memory there is.
-inline constexpr std::int64_t kElementBytes = 4;
-inline constexpr std::int64_t kLargestSize = (std::int64_t{1} << 31) - 1;
+inline constexpr std::int64_t kElementBytesIn32Bits = 4;
+inline constexpr std::int64_t kLargestSizeIn32Bits = (std::int64_t{1} << 31) - 1;
 }  // namespace detail
 
 // The elements are charged to the memory budget for the block that really holds them: its
@@ -86,12 +86,15 @@ public:
     // with 8 bytes of its own, and 32 bytes at least.
     static std::int64_t block_bytes(std::int64_t elements) {
         if (elements == 0) return 0;
-        return std::max<std::int64_t>(32, (elements * kElementSize + 8 + 15) / 16 * 16);
+        return std::max<std::int64_t>(32, (elements * kHeldElementBytes + 8 + 15) / 16 * 16);
     }
 
 private:
-    static constexpr std::int64_t kElementSize = sizeof(T);
-    static constexpr std::int64_t kMostElements = detail::kLargestSize / detail::kElementBytes;
+    // What an element takes in this process's blocks, which the budget is charged for.
+    static constexpr std::int64_t kHeldElementBytes = sizeof(T);
+    // The most elements a length may have: the size of a longer one does not fit in 32 bits.
+    static constexpr std::int64_t kMostElements =
+        detail::kLargestSizeIn32Bits / detail::kElementBytesIn32Bits;
 
     std::int64_t capacity() const { return static_cast<std::int64_t>(elements_.capacity()); }
 

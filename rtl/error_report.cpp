@@ -59,6 +59,19 @@ Text application_title(std::string_view program_path) {
     return title;
 }
 
+Text console_error_report(std::string_view class_name, std::string_view module,
+                          std::uint32_t address, std::string_view message) {
+    char hex[9];
+    for (int i = 7; i >= 0; --i, address >>= 4) hex[i] = "0123456789ABCDEF"[address & 0xF];
+    hex[8] = '\0';
+    Text report = "Exception ";
+    report.append(class_name).append(" in module ").append(module);
+    report.append(" at ").append(hex).append(".\r\n").append(message);
+    if (!message.empty() && !message.ends_with('.')) report += '.';
+    report += "\r\n\r\n";
+    return report;
+}
+
 Text module_name(std::string_view program_path) { return Text(file_name(program_path)); }
 
 #ifdef _WIN32

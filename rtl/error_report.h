@@ -1,5 +1,6 @@
 #pragma once
 // What the error box and the console error report show when a program fails.
+#include <cstdint>
 #include <string_view>
 
 #include "rtl/types.h"
@@ -10,6 +11,12 @@ namespace rtl {
 // character has a code above that of "." (so nothing is added after ".", "!", ")", "," or
 // a blank).
 Text error_box_text(std::string_view message);
+
+// "Exception <class> in module <module> at <address>.", CR LF, the message with a full stop
+// added unless it is empty or already ends in one, CR LF, and one more CR LF.  The address
+// is written as eight upper-case hexadecimal digits.
+Text console_error_report(std::string_view class_name, std::string_view module,
+                          std::uint32_t address, std::string_view message);
 
 // The application's title, made from the program's path: the file name without its
 // directory and without everything from its first ".", every letter after the first in

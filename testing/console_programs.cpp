@@ -1,6 +1,7 @@
 #include "testing/console_programs.h"
 
 #include "rtl/console.h"
+#include "rtl/console_program.h"
 #include "testing/temporary_file.h"
 
 #include <gtest/gtest.h>

@@ -92,6 +92,7 @@ QImage framed(QWidget* form) {
 
 void FormTest::SetUp() {
     ensure_application();
+    painting_after_each_action_ = false;
     boxes_.clear();
     set_error_box([this](const Text& title, const Text& text) {
         boxes_.push_back({title, text});
@@ -117,11 +118,19 @@ void FormTest::process_events() {
     QCoreApplication::processEvents();
 }
 
-void FormTest::click(QAbstractButton* button) { button->click(); }
+void FormTest::after_action() {
+    if (painting_after_each_action_) process_events();
+}
+
+void FormTest::click(QAbstractButton* button) {
+    button->click();
+    after_action();
+}
 
 void FormTest::type_into(QLineEdit* edit, std::string_view text) {
     edit->selectAll();
     edit->insert(to_qt(text));
+    after_action();
 }
 
 void FormTest::type_into(QComboBox* combo, std::string_view text) {

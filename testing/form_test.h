@@ -53,6 +53,8 @@ protected:
     static void process_events();
 
     // The user's actions.  Typing replaces the whole text, as after selecting all of it.
+    // When painting_after_each_action is on, the forms then paint what changed, as the
+    // message loop does after each action.
     static void click(QAbstractButton* button);
     static void type_into(QLineEdit* edit, std::string_view text);
     static void type_into(QComboBox* combo, std::string_view text);
@@ -83,7 +85,15 @@ protected:
     // character more would make the line too wide to show.
     static Text longest_line(std::string_view pattern);
 
+protected:
+    // Off at the start of every test.  The limit cases turn it on: a text too long for the
+    // toolkit fails when it is laid out, not when it is set.
+    static void paint_after_each_action(bool on) { painting_after_each_action_ = on; }
+
 private:
+    static void after_action();
+
+    static inline bool painting_after_each_action_ = false;
     std::vector<RecordedBox> boxes_;
     std::vector<std::function<void()>> forget_;
 };

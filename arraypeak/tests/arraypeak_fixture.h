@@ -1,7 +1,6 @@
 #pragma once
-// arraypeak's form as the program starts it, and the user's one way through it.  The typing
-// and the clicks are Base's: a form test's, or a limit case's, which lets the form paint after
-// each.
+// arraypeak's form as the program starts it, and the user's one way through it.  Base is a form
+// test or a limit case.
 #include <string_view>
 
 #include "Unit1.h"

@@ -1,7 +1,6 @@
 #pragma once
 // arraytools' two forms as the program starts them, with the array and its count as at start,
-// and the user's clicks on the first form.  The typing and the clicks are Base's: a form
-// test's, or a limit case's, which lets the forms paint after each.
+// and the user's clicks on the first form.  Base is a form test or a limit case.
 #include <string_view>
 
 #include "Unit1.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Unit1.h"
+#include "branchcalc/tests/branchcalc_fixture.h"
 #include "testing/form_test.h"
 #include "rtl/convert.h"
 
@@ -11,17 +12,15 @@ using Results = std::pair<Text, Text>;  // the captions of Label3 and Label4
 
 // The form as the program starts it.  Each case runs once with "." and once with "," as the
 // regional separator; its texts are written with ".", which stands for the separator.
-class Branchcalc : public forms::testing::FormTest {
+class Branchcalc : public BranchcalcFixture<forms::testing::FormTest> {
 protected:
     void SetUp() override {
-        FormTest::SetUp();
         saved_separator_ = rtl::decimal_separator();
-        create_form(Form1);
-        start();
+        BranchcalcFixture::SetUp();
     }
     void TearDown() override {
         rtl::set_decimal_separator(saved_separator_);
-        FormTest::TearDown();
+        BranchcalcFixture::TearDown();
     }
 
     static Text with(char separator, Text text) {
@@ -30,10 +29,6 @@ protected:
         return text;
     }
 
-    void compute(const Text& x) {
-        type_into(Form1->Edit1, x);
-        click(Form1->Button1);
-    }
     Results results() const {
         return {Form1->Label3->caption(), Form1->Label4->caption()};
     }

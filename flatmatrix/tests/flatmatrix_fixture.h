@@ -1,7 +1,6 @@
 #pragma once
 // flatmatrix's form as the program starts it, with the matrix and its counts as at start, and
-// the user's three clicks.  The typing and the clicks are Base's: a form test's, or a limit
-// case's, which lets the form paint after each.
+// the user's three clicks.  Base is a form test or a limit case.
 #include <string_view>
 
 #include "Unit1.h"

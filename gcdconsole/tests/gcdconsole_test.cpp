@@ -3,6 +3,7 @@
 #include <string>
 
 #include "rtl/console.h"
+#include "rtl/console_program.h"
 #include "testing/console_programs.h"
 
 namespace {

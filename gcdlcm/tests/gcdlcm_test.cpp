@@ -1,24 +1,12 @@
 // The divisor form, driven as the user drives it: type M and N, press "Расчет", read the
 // labels.
 #include "Unit1.h"
-
+#include "gcdlcm/tests/gcdlcm_fixture.h"
 #include "testing/form_test.h"
 
 namespace {
 
-class Gcdlcm : public forms::testing::FormTest {
-protected:
-    void SetUp() override {
-        FormTest::SetUp();
-        create_form(Form1);
-        start();
-    }
-    void press(std::string_view m, std::string_view n) {
-        type_into(Form1->Edit1, m);
-        type_into(Form1->Edit2, n);
-        click(Form1->Button1);
-    }
-};
+class Gcdlcm : public GcdlcmFixture<forms::testing::FormTest> {};
 
 TEST_F(Gcdlcm, StartsWithBareCaptionsAndEmptyBoxes) {
     EXPECT_EQ(Form1->Label4->caption(), "NOD=");
@@ -50,7 +38,7 @@ TEST_F(Gcdlcm, ShowsGreatestDivisorAndExactMultiple) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "M=" << c.m << " N=" << c.n);
-        press(c.m, c.n);
+        compute(c.m, c.n);
         EXPECT_EQ(Form1->Label4->caption(), c.nod);
         EXPECT_EQ(Form1->Label5->caption(), c.nok);
     }
@@ -82,11 +70,11 @@ TEST_F(Gcdlcm, RefusesWhatIsNotANaturalWord) {
         {"0", "0", "Range check error."},
         {"4464", "70000", "Range check error."},
     };
-    press("12", "18");
+    compute("12", "18");
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "M='" << c.m << "' N='" << c.n << "'");
         const std::size_t before = error_boxes().size();
-        press(c.m, c.n);
+        compute(c.m, c.n);
         ASSERT_EQ(error_boxes().size(), before + 1);
         EXPECT_EQ(error_boxes().back().text, c.box);
         EXPECT_EQ(Form1->Label4->caption(), "NOD=6");
@@ -101,7 +89,7 @@ TEST_F(Gcdlcm, ExitEndsTheProgram) {
 }
 
 TEST_F(Gcdlcm, Picture) {
-    press("1000", "999");
+    compute("1000", "999");
     save_picture(Form1, "gcdlcm-Form1");
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// gradebook's form as the program starts it, with "." as the decimal separator, and the
-// user's two ways through it: entering a record and asking for a report.  The typing and the
-// clicks are Base's: a form test's, or a limit case's, which lets the form paint after each.
+// gradebook's form as the program starts it, with "." as the decimal separator, and the user's
+// two ways through it: entering a record and asking for a report.  Base is a form test or a
+// limit case.
 #include <QAbstractButton>
 
 #include <string_view>

@@ -219,36 +219,5 @@ TEST(ConsoleWriter, FlushesEveryLineWhenAskedTo) {
     EXPECT_EQ(sink.flushed, "i=1\r\n");
 }
 
-int descend(int levels) {
-    const RecursionLevel level;
-    return levels == 1 ? 1 : 1 + descend(levels - 1);
-}
-
-TEST(RecursionLevel, LetsTheBoundThroughAndStopsTheLevelBeyond) {
-    run_on_deep_stack([] {
-        EXPECT_EQ(descend(kMaxRecursionDepth), kMaxRecursionDepth);
-        EXPECT_THROW(descend(kMaxRecursionDepth + 1), EStackOverflow);
-        // The levels the failure unwound are closed again.
-        EXPECT_EQ(descend(kMaxRecursionDepth), kMaxRecursionDepth);
-    });
-}
-
-TEST(RunOnDeepStack, RethrowsWhatTheBodyThrows) {
-    EXPECT_THROW(run_on_deep_stack([] { throw EDivByZero(); }), EDivByZero);
-}
-
-TEST(ConsoleErrorReport, NamesClassModuleAddressAndMessage) {
-    EXPECT_EQ(console_error_report("EInOutError", "harmtail", 0x0040A1B2, "Invalid numeric input"),
-              "Exception EInOutError in module harmtail at 0040A1B2.\r\n"
-              "Invalid numeric input.\r\n\r\n");
-    // The full stop is added after anything but a full stop, and not to an empty message.
-    EXPECT_EQ(console_error_report("EConvertError", "m", 0xDEADBEEF, "Stop!"),
-              "Exception EConvertError in module m at DEADBEEF.\r\nStop!.\r\n\r\n");
-    EXPECT_EQ(console_error_report("Exception", "m", 0, "Done."),
-              "Exception Exception in module m at 00000000.\r\nDone.\r\n\r\n");
-    EXPECT_EQ(console_error_report("Exception", "m", 0, ""),
-              "Exception Exception in module m at 00000000.\r\n\r\n\r\n");
-}
-
 }  // namespace
 }  // namespace rtl

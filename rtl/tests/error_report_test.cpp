@@ -30,6 +30,19 @@ TEST(ErrorBoxText, AddsAFullStopAfterCharactersAboveThePoint) {
     for (const auto& c : cases) EXPECT_EQ(error_box_text(c.message), c.text) << c.message;
 }
 
+TEST(ConsoleErrorReport, NamesClassModuleAddressAndMessage) {
+    EXPECT_EQ(console_error_report("EInOutError", "harmtail", 0x0040A1B2, "Invalid numeric input"),
+              "Exception EInOutError in module harmtail at 0040A1B2.\r\n"
+              "Invalid numeric input.\r\n\r\n");
+    // The full stop is added after anything but a full stop, and not to an empty message.
+    EXPECT_EQ(console_error_report("EConvertError", "m", 0xDEADBEEF, "Stop!"),
+              "Exception EConvertError in module m at DEADBEEF.\r\nStop!.\r\n\r\n");
+    EXPECT_EQ(console_error_report("Exception", "m", 0, "Done."),
+              "Exception Exception in module m at 00000000.\r\nDone.\r\n\r\n");
+    EXPECT_EQ(console_error_report("Exception", "m", 0, ""),
+              "Exception Exception in module m at 00000000.\r\n\r\n\r\n");
+}
+
 TEST(ApplicationTitle, FileNameWithoutDirectoryOrExtensionInLowerCaseAfterTheFirst) {
     const struct {
         const char* path;

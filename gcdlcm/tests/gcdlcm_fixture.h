@@ -1,0 +1,22 @@
+#pragma once
+// gcdlcm's form as the program starts it, and the user's one way through it: type M and N,
+// press "Расчет".  Base is a form test or a limit case.
+#include <string_view>
+
+#include "Unit1.h"
+
+template <class Base>
+class GcdlcmFixture : public Base {
+protected:
+    void SetUp() override {
+        Base::SetUp();
+        this->create_form(Form1);
+        Base::start();
+    }
+
+    static void compute(std::string_view m, std::string_view n) {
+        Base::type_into(Form1->Edit1, m);
+        Base::type_into(Form1->Edit2, n);
+        Base::click(Form1->Button1);
+    }
+};
