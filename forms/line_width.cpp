@@ -1,7 +1,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 
-#include <memory>
+#include <optional>
 #include <vector>
 
 #include "forms/forms.h"
@@ -10,45 +10,38 @@ namespace forms {
 
 namespace {
 
-// The advances of one font, each character of the Basic Multilingual Plane measured once, when
-// first met: a line of millions of characters is then measured in milliseconds.
-class Advances {
-public:
-    explicit Advances(const QFont& font) : metrics_(font), of_(0x10000, kUnknown) {}
+constexpr float kUnknown = -1;
 
-    double of(char16_t c) {
-        float& advance = of_[c];
-        if (advance == kUnknown) advance = static_cast<float>(metrics_.horizontalAdvance(QChar(c)));
-        return advance;
-    }
-    // A character outside the plane, given as its two halves.
-    double of(QStringView pair) const { return metrics_.horizontalAdvance(pair.toString()); }
-
-private:
-    static constexpr float kUnknown = -1;
-    QFontMetricsF metrics_;
-    std::vector<float> of_;
-};
-
-Advances& advances(const QFont& font) {
-    static QHash<QString, std::shared_ptr<Advances>> by_font;
-    std::shared_ptr<Advances>& known = by_font[font.key()];
-    if (!known) known = std::make_shared<Advances>(font);
-    return *known;
+// The advances of the characters of the Basic Multilingual Plane in each font met, each
+// measured when first met: a line of millions of characters is then measured in
+// milliseconds.  Only numbers are kept, no font object, which must not outlive the
+// application.
+std::vector<float>& advances_in(const QFont& font) {
+    static QHash<QString, std::vector<float>> by_font;
+    std::vector<float>& advances = by_font[font.key()];
+    if (advances.empty()) advances.assign(0x10000, kUnknown);
+    return advances;
 }
 
 }  // namespace
 
 double line_width(const QFont& font, QStringView text) {
-    Advances& of_font = advances(font);
+    std::vector<float>& advances = advances_in(font);
+    std::optional<QFontMetricsF> metrics;  // made only when a character is new
+    const auto measure = [&](QStringView characters) {
+        if (!metrics) metrics.emplace(font);
+        return metrics->horizontalAdvance(characters.toString());
+    };
     double width = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            width += of_font.of(text.mid(i, 2));
+            width += measure(text.mid(i, 2));  // a character outside the plane
             ++i;
-        } else {
-            width += of_font.of(text[i].unicode());
+            continue;
         }
+        float& advance = advances[text[i].unicode()];
+        if (advance == kUnknown) advance = static_cast<float>(measure(text.mid(i, 1)));
+        width += advance;
     }
     return width;
 }
