@@ -1,6 +1,6 @@
 # The product that the twelve programs make together, as a desktop, a package manager and
-# Windows name it, and each program as a menu shows it.  Included by the top CMakeLists.txt
-# before any program folder, so that the Windows version resources can read it too.
+# Windows name it, its version, and each program as a menu shows it.  Included by the top
+# CMakeLists.txt before project(), which takes the version from here.
 
 # The name of the set: the Debian package and the documentation folder use the lower-case
 # one, the Windows install folder and Start-menu folder the display name.
@@ -11,7 +11,6 @@ set(EXERCISES_PRODUCT_SUMMARY "Twelve small exercise programs on arrays, records
 set(EXERCISES_PRODUCT_SUMMARY_RU "Двенадцать небольших учебных программ: массивы, записи, формулы")
 set(EXERCISES_VENDOR "The Exercises developers")
 set(EXERCISES_CONTACT "The Exercises developers <exercises@example.org>")
-set(EXERCISES_RELEASE_DATE 2026-12-16)
 # The reverse-DNS name of the icon and the prefix of the desktop entries'
 # (local.exercises.<program>.desktop) and of the AppStream component's.  The project has no
 # domain of its own; "local" is a name that no one else's domain can take.
@@ -20,6 +19,52 @@ set(EXERCISES_COMPONENT_ID ${EXERCISES_APP_ID}.Exercises)
 # Windows Installer: one upgrade code for every version, so that a newer one replaces an
 # older one.  Never change it.
 set(EXERCISES_UPGRADE_CODE C035900D-2BCC-4F64-9B3D-92B04D5453E0)
+
+# The version and the release date are those of the newest entry of changelog, read as
+# Debian's tools read it: a new version is a new entry there, and nothing else changes.
+#     EXERCISES_VERSION          MAJOR.MINOR.PATCH, the project's version
+#     EXERCISES_RELEASE_DATE     YYYY-MM-DD, for the AppStream metadata
+#     EXERCISES_COPYRIGHT_YEARS  the year of the oldest entry, through that of the newest
+#                                ("2026", "2026-2028"), for the copyright notices
+function(exercises_read_changelog changelog)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
+    # An entry begins with "<package> (<version>) <distribution>; urgency=<urgency>" and ends
+    # with " -- <maintainer>  <day-of-week>, <day> <month> <year> <hh:mm:ss> <zone>".
+    file(STRINGS ${changelog} headings REGEX "^[^ ]")
+    file(STRINGS ${changelog} trailers REGEX "^ -- ")
+    list(GET headings 0 newest)
+    if(NOT newest MATCHES "^${EXERCISES_PRODUCT_ID} \\(([0-9]+\\.[0-9]+\\.[0-9]+)\\) ")
+        message(FATAL_ERROR "${changelog}: the newest entry is not of ${EXERCISES_PRODUCT_ID} "
+                            "at a version MAJOR.MINOR.PATCH: ${newest}")
+    endif()
+    set(EXERCISES_VERSION ${CMAKE_MATCH_1} PARENT_SCOPE)
+
+    set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+    list(JOIN months "|" month_names)
+    set(date "  [A-Z][a-z][a-z], ([0-9]?[0-9]) (${month_names}) ([0-9][0-9][0-9][0-9]) ")
+    list(GET trailers -1 oldest)
+    if(NOT oldest MATCHES "${date}")
+        message(FATAL_ERROR "${changelog}: no date in the oldest entry's last line: ${oldest}")
+    endif()
+    set(first_year ${CMAKE_MATCH_3})
+    list(GET trailers 0 newest)
+    if(NOT newest MATCHES "${date}")
+        message(FATAL_ERROR "${changelog}: no date in the newest entry's last line: ${newest}")
+    endif()
+    set(day ${CMAKE_MATCH_1})
+    set(year ${CMAKE_MATCH_3})
+    list(FIND months ${CMAKE_MATCH_2} month)
+    math(EXPR month "${month} + 1")
+    string(REGEX REPLACE "^([1-9])$" "0\\1" month ${month})
+    string(REGEX REPLACE "^([1-9])$" "0\\1" day ${day})
+    set(EXERCISES_RELEASE_DATE ${year}-${month}-${day} PARENT_SCOPE)
+    if(year STREQUAL first_year)
+        set(EXERCISES_COPYRIGHT_YEARS ${year} PARENT_SCOPE)
+    else()
+        set(EXERCISES_COPYRIGHT_YEARS ${first_year}-${year} PARENT_SCOPE)
+    endif()
+endfunction()
+exercises_read_changelog(${CMAKE_CURRENT_LIST_DIR}/changelog)
 
 # exercises_describe(ID NAME english russian SUMMARY english russian
 #                    KEYWORDS english russian CATEGORIES category...)

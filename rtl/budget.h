@@ -1,9 +1,9 @@
 #pragma once
-// The memory budget: what the user asks a program to hold (its dynamic arrays, the items of
-// its list boxes and the lines of its memos) may take at most what a 32-bit process could
-// address, 2 GiB.  One typed count therefore ends in "Out of memory" instead of exhausting
-// the machine.  Every holder charges its storage before allocating it and gives it back
-// when it lets the storage go.
+// The memory budget: what the user asks a program to hold (its dynamic arrays, and the texts
+// it puts into its controls: edit boxes, labels, memos, list boxes) may take at most what a
+// 32-bit process could address, 2 GiB.  One typed count therefore ends in "Out of memory"
+// instead of exhausting the machine.  Every holder charges its storage before allocating it
+// and gives it back when it lets the storage go.
 #include <cstdint>
 #include <utility>
 

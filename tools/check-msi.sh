@@ -8,22 +8,13 @@
 #     tools/check-msi.sh [dist/exercises-<version>-x64.msi]
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
-source "$ROOT/tools/setup.sh"
+CHECK=check-msi
+source "$ROOT/tools/package-checks.sh"
 
-msi=${1:-$(ls "$ROOT"/dist/exercises-*-x64.msi 2>/dev/null | tail -n 1)}
+msis=("$ROOT"/dist/exercises-*-x64.msi)
+msi=${1:-${msis[-1]}}
 [ -f "$msi" ] || { echo "check-msi: no installer (run ./package first)" >&2; exit 1; }
-msi=$(cd "$(dirname "$msi")" && pwd)/$(basename "$msi")
-programs=(flatmatrix matrixpeak arraypeak arraytools gradebook branchcalc gcdlcm dayname
-          productform harmtail nestroot gcdconsole)
-failures=0
-fail() { echo "check-msi: FAILED: $*" >&2; failures=$((failures + 1)); }
-pass() { echo "check-msi: ok: $*"; }
-
-reference=""
-for candidate in "$ROOT/build/harmtail/harmtail" "$ROOT/build-deb/harmtail/harmtail"; do
-    if [ -x "$candidate" ]; then reference=$candidate; break; fi
-done
-[ -n "$reference" ] || { echo "check-msi: no Linux harmtail to compare with (run ./test)" >&2; exit 1; }
+msi=$(realpath "$msi")
 
 install_missing_packages wine wine64 icoutils msitools unzip
 
@@ -47,7 +38,7 @@ folder="$WINEPREFIX/drive_c/Program Files/$product"
 menus=("$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$product"
        "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/$product")
 
-msiexec() {  # msiexec /i|/x MSI: silently, as an administrator deploys it
+silent_msiexec() {  # silent_msiexec /i|/x MSI: as an administrator deploys it, under wine
     "$wine" msiexec "$1" "$(winepath -w "$2" 2>/dev/null)" /qn </dev/null
     local status=$?
     wineserver -w
@@ -83,9 +74,13 @@ fi
 
 # ---- install -----------------------------------------------------------------------------
 echo "check-msi: msiexec /i $(basename "$msi") /qn"
-msiexec /i "$msi" && pass "silent install" || fail "msiexec /i ended with an error"
+if silent_msiexec /i "$msi"; then
+    pass "silent install"
+else
+    fail "msiexec /i ended with an error"
+fi
 failed_before=$failures
-for program in "${programs[@]}"; do
+for program in "${PROGRAMS[@]}"; do
     exe="$folder/$program.exe"
     [ -f "$exe" ] || { fail "no $exe"; continue; }
     resources=$(wrestool --list "$exe")
@@ -95,8 +90,8 @@ for program in "${programs[@]}"; do
         grep -qx -- "$value" <<<"$version_strings" || fail "$program.exe: no \"$value\" in its version resource"
     done
 done
-[ $failures -eq $failed_before ] &&
-    pass "the twelve programs in Program Files\\$product, each with its icon and version resource"
+[ "$failures" -eq "$failed_before" ] &&
+    pass "the ${#PROGRAMS[@]} programs in Program Files\\$product, each with its icon and version resource"
 # The read-me names every program; the licences of the DLLs shipped come with them.
 notices=(README.txt licenses/README.txt licenses/Qt.txt licenses/GCC.txt licenses/mingw-w64.txt
          licenses/GPL-3.txt licenses/LGPL-3.txt)
@@ -104,7 +99,7 @@ failed_before=$failures
 for notice in "${notices[@]}"; do
     [ -s "$folder/$notice" ] || fail "no $notice in Program Files\\$product"
 done
-for program in "${programs[@]}"; do
+for program in "${PROGRAMS[@]}"; do
     grep -q "^  $program\.exe " "$folder/README.txt" 2>/dev/null || fail "README.txt does not name $program.exe"
 done
 zip=${msi%-x64.msi}-windows-x64.zip
@@ -114,26 +109,27 @@ if [ -f "$zip" ]; then
         grep -qx "$product/$notice" <<<"$listing" || fail "no $notice in $(basename "$zip")"
     done
 fi
-[ $failures -eq $failed_before ] &&
+[ "$failures" -eq "$failed_before" ] &&
     pass "a read-me naming each program, and the licences of Qt, the GCC run-time and winpthreads, in Program Files and the zip"
 menu=""
 for candidate in "${menus[@]}"; do
     [ -d "$candidate" ] && menu=$candidate
 done
 shortcuts=("$menu"/*.lnk)
-if [ -n "$menu" ] && [ -e "${shortcuts[0]}" ] && [ ${#shortcuts[@]} -eq 12 ]; then
+if [ -n "$menu" ] && [ -e "${shortcuts[0]}" ] && [ ${#shortcuts[@]} -eq ${#PROGRAMS[@]} ]; then
     failed_before=$failures
-    for program in "${programs[@]}"; do
+    for program in "${PROGRAMS[@]}"; do
         grep -lqa "$program.exe" "${shortcuts[@]}" || fail "no Start-menu shortcut to $program.exe"
     done
-    [ $failures -eq $failed_before ] &&
-        pass "twelve shortcuts in the Start-menu folder $product (${menu#"$WINEPREFIX/drive_c/"})"
+    [ "$failures" -eq "$failed_before" ] &&
+        pass "a shortcut to each program in the Start-menu folder $product (${menu#"$WINEPREFIX/drive_c/"})"
 else
-    fail "not twelve shortcuts in a Start-menu folder $product: $(ls "${menus[@]}" 2>&1 | tr '\n' ' ')"
+    fail "not a shortcut to each program in a Start-menu folder $product: $(find "${menus[@]}" 2>&1 | tr '\n' ' ')"
 fi
 entries=$(apps_entries)
 icon=$(apps_icon)
-icon_file=$WINEPREFIX/drive_c/$(tr '\\' / <<<"${icon#[Cc]:\\}")
+icon_path=${icon#[Cc]:\\}
+icon_file=$WINEPREFIX/drive_c/${icon_path//\\//}
 if [ "$entries" = "$product $version" ] && [ -n "$icon" ] && [ -f "$icon_file" ]; then
     pass "Apps & features: $entries, with the icon $icon"
 else
@@ -141,15 +137,7 @@ else
 fi
 
 # ---- harmtail from Program Files answers as the Linux build -----------------------------
-input=$'0.001\n\n'
-expected=$(printf '%s' "$input" | "$reference" | od -An -c)
-actual=$(printf '%s' "$input" | "$wine" "C:\\Program Files\\$product\\harmtail.exe" 2>/dev/null | od -An -c)
-if [ "$expected" = "$actual" ] && grep -q '\\r  \\n' <<<"$actual"; then
-    pass "harmtail.exe from Program Files answers as the Linux build, with CR LF lines"
-else
-    fail "harmtail.exe from Program Files answers otherwise than $reference"
-    diff <(echo "$expected") <(echo "$actual") || true
-fi
+compare_harmtail "from Program Files" "$wine" "C:\\Program Files\\$product\\harmtail.exe"
 
 # ---- a newer version replaces this one ---------------------------------------------------
 # The same installer made newer: another version, product code and package code, and the
@@ -169,8 +157,8 @@ summary=$(msiinfo suminfo "$msi")
 msibuild "$newer" -s "$(sed -n 's/^Subject: //p' <<<"$summary")" "$(sed -n 's/^Author: //p' <<<"$summary")" \
     "$(sed -n 's/^Template: //p' <<<"$summary")" "$(new_guid)"
 echo "check-msi: msiexec /i (the same made $newer_version) /qn"
-if msiexec /i "$newer" && entries=$(apps_entries) && [ "$entries" = "$product $newer_version" ] &&
-        [ -f "$folder/harmtail.exe" ] && [ -n "$(ls "$menu" 2>/dev/null)" ]; then
+if silent_msiexec /i "$newer" && entries=$(apps_entries) && [ "$entries" = "$product $newer_version" ] &&
+        [ -f "$folder/harmtail.exe" ] && [ -n "$(find "$menu" -name '*.lnk' 2>/dev/null)" ]; then
     pass "version $newer_version replaces $version: one entry in Apps & features, the programs and shortcuts in place"
 else
     fail "version $newer_version does not replace $version: ${entries:-no entry}"
@@ -178,17 +166,27 @@ fi
 
 # ---- silent removal ----------------------------------------------------------------------
 echo "check-msi: msiexec /x $(basename "$newer") /qn"
-msiexec /x "$newer" && pass "silent removal" || fail "msiexec /x ended with an error"
-[ ! -e "$folder" ] && pass "Program Files\\$product is gone" ||
-    fail "left in Program Files: $(find "$folder" | head -n 5 | tr '\n' ' ')"
-left_menus=$(for m in "${menus[@]}"; do if [ -e "$m" ]; then echo "$m"; fi; done)
-[ -z "$left_menus" ] && pass "the Start-menu folder is gone" ||
-    fail "left in the Start menu: $left_menus"
-[ -z "$(apps_entries)" ] && pass "the entry in Apps & features is gone" ||
-    fail "Apps & features still holds $(apps_entries)"
-
-if [ $failures -ne 0 ]; then
-    echo "check-msi: $failures check(s) failed" >&2
-    exit 1
+if silent_msiexec /x "$newer"; then
+    pass "silent removal"
+else
+    fail "msiexec /x ended with an error"
 fi
-echo "check-msi: every check passed"
+if [ ! -e "$folder" ]; then
+    pass "Program Files\\$product is gone"
+else
+    fail "left in Program Files: $(find "$folder" | head -n 5 | tr '\n' ' ')"
+fi
+left_menus=$(for m in "${menus[@]}"; do if [ -e "$m" ]; then echo "$m"; fi; done)
+if [ -z "$left_menus" ]; then
+    pass "the Start-menu folder is gone"
+else
+    fail "left in the Start menu: $left_menus"
+fi
+left_entries=$(apps_entries)
+if [ -z "$left_entries" ]; then
+    pass "the entry in Apps & features is gone"
+else
+    fail "Apps & features still holds $left_entries"
+fi
+
+finish

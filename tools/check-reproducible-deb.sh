@@ -22,6 +22,6 @@ if cmp -s "$a" "$b"; then
     echo "check-reproducible-deb: the two packages are identical"
 else
     echo "check-reproducible-deb: the two packages differ" >&2
-    command -v diffoscope >/dev/null && diffoscope "$a" "$b" || true
+    if command -v diffoscope >/dev/null; then diffoscope "$a" "$b" || true; fi
     exit 1
 fi

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Cross-builds for 64-bit Windows with mingw-w64 and runs every test under wine.
-#     tools/test-windows.sh                  everything, in build-windows/; Qt for Windows is
-#                                            built from Debian's source package the first time
+#     tools/test-windows.sh                  everything, in build-windows/; Qt for Windows
+#                                            comes from tools/build-qt-windows.sh: its cache,
+#                                            else an archive unpacked, else a build from
+#                                            Debian's source package (the first run only)
 #     tools/test-windows.sh --without-forms  only what needs no Qt, in build-windows-console/
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
