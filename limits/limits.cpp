@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,29 +15,12 @@
 
 namespace limits {
 
+using rtl::testing::own_peak_bytes;
+using rtl::testing::status_bytes;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-std::int64_t own_peak_bytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return std::int64_t{usage.ru_maxrss} * 1024;
-}
-
-// The resident set of a running process now, from its statm entry; 0 once it is gone.
-std::int64_t resident_bytes(const char* statm_path) {
-    const int fd = open(statm_path, O_RDONLY);
-    if (fd < 0) return 0;
-    char text[128];
-    const ssize_t got = read(fd, text, sizeof text - 1);
-    close(fd);
-    if (got <= 0) return 0;
-    text[got] = '\0';
-    long long size = 0, resident = 0;
-    if (std::sscanf(text, "%lld %lld", &size, &resident) != 2) return 0;
-    return resident * sysconf(_SC_PAGESIZE);
-}
 
 double seconds_since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -99,7 +80,7 @@ Case::Case(std::string name) {
     watching = true;
     watch = std::thread([] {
         while (watching) {
-            if (resident_bytes("/proc/self/statm") > kStopLimit) {
+            if (status_bytes("/proc/self/status", "VmRSS:") > kStopLimit) {
                 char outcome[64];
                 stop_message(outcome, sizeof outcome);
                 print_line(current_name, outcome, seconds_since(current_start),

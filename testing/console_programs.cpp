@@ -128,10 +128,11 @@ public:
     bool ends_within(std::chrono::milliseconds time) {
         return WaitForSingleObject(process_, static_cast<DWORD>(time.count())) == WAIT_OBJECT_0;
     }
-    int exit_code() {
+    // Waits for the end and tells the exit code into the run.
+    void wait_for_end(ConsoleRun& run) {
         WaitForSingleObject(process_, INFINITE);
         DWORD code = 0;
-        return GetExitCodeProcess(process_, &code) ? static_cast<int>(code) : -1;
+        run.exit_code = GetExitCodeProcess(process_, &code) ? static_cast<int>(code) : -1;
     }
 
 private:
@@ -144,7 +145,7 @@ ConsoleRun run_from_file(const std::string& path, const std::string& started_as,
     const InheritedFile input(in.path(), false);
     StartedProgram program(path, started_as, input.handle(), out, err);
     ConsoleRun run;
-    run.exit_code = program.exit_code();
+    program.wait_for_end(run);
     return run;
 }
 
@@ -192,22 +193,6 @@ public:
 private:
     int fds_[2] = {-1, -1};
 };
-
-std::int64_t own_peak_bytes() {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return std::int64_t{usage.ru_maxrss} * 1024;
-}
-
-// A figure of a running process's status entry ("VmRSS:", "VmHWM:"), in bytes; 0 once the
-// process is gone.
-std::int64_t status_bytes(const std::string& status_path, std::string_view field) {
-    std::ifstream status(status_path);
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field, 0) == 0) return std::atoll(line.c_str() + field.size()) * 1024;
-    return 0;
-}
 
 // The program, started with the given standard streams, watched until it ends: its time, its
 // peak resident set and, when a bound is given, its end should its resident set pass it.
@@ -300,6 +285,20 @@ ConsoleRun run_from_file(const std::string& path, const std::string& started_as,
 
 }  // namespace
 
+std::int64_t own_peak_bytes() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return std::int64_t{usage.ru_maxrss} * 1024;
+}
+
+std::int64_t status_bytes(const std::string& status_path, std::string_view field) {
+    std::ifstream status(status_path);
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field, 0) == 0) return std::atoll(line.c_str() + field.size()) * 1024;
+    return 0;
+}
+
 #endif
 
 ConsoleRun run_console_program(const std::string& path, std::string_view input,
@@ -332,11 +331,7 @@ ConsoleRun run_until_final_line(const std::string& path, std::string_view input,
     run.waited = !program.ends_within(std::chrono::milliseconds(300));
     pipe.write("\n");
     pipe.close_writing();
-#ifdef _WIN32
-    run.exit_code = program.exit_code();
-#else
     program.wait_for_end(run);
-#endif
     run.out = out.contents();
     run.err = err.contents();
     return run;

@@ -34,6 +34,12 @@ ConsoleRun run_until_final_line(const std::string& path, std::string_view input,
                                 std::size_t output_size);
 
 #ifndef _WIN32
+// This process's peak resident set so far, in bytes.
+std::int64_t own_peak_bytes();
+// A figure of a running process's status entry (status_path as "/proc/<pid>/status",
+// field as "VmRSS:" or "VmHWM:"), in bytes; 0 once the process is gone.
+std::int64_t status_bytes(const std::string& status_path, std::string_view field);
+
 // How a terminal window runs the program: as the one program it was opened for, the way a
 // desktop's menu entry opens a terminal, or through the shell that runs in it.
 enum class TerminalStart { kOwnTerminal, kFromShell };
